@@ -1,0 +1,38 @@
+// Starting voltari.
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/main_window.h"
+
+namespace voltari {
+
+int runApplication(int argc, char** argv) {
+  QString screenshot;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--screenshot") == 0) {
+      screenshot = QString::fromLocal8Bit(argv[i + 1]);
+    }
+  }
+  // A screenshot needs no screen: without a display the picture is rendered offscreen.
+  if (!screenshot.isEmpty() && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("voltari");
+  TMain_Form window;
+  window.show();
+  if (!screenshot.isEmpty()) {
+    QApplication::processEvents();
+    return window.grab().save(screenshot, "PNG") ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  return QApplication::exec();
+}
+
+}  // namespace voltari
