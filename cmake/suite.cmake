@@ -73,7 +73,8 @@ function(suite_program name)
   suite_link_data_dir()
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data)
-    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${name})
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${name}
+            PATTERN ".keep" EXCLUDE)
   endif()
   install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/${name}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
