@@ -1,0 +1,112 @@
+// The subcommands of voltari-tool.
+#include "cli/tool.h"
+
+#include <map>
+#include <optional>
+
+#include "grades/cp1252.h"
+#include "grades/validity_code.h"
+#include "settings/program_settings.h"
+
+namespace voltari {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: voltari-tool options FILE\n"
+    "       voltari-tool code --title TEXT --name TEXT --id DIGITS --date-time TEXT\n"
+    "                         --time-on-task TEXT --score NUMBER\n"
+    "\n"
+    "options  prints the settings an options file (options.ini) gives\n"
+    "code     prints the validity code of a grade record given field by field; the texts are\n"
+    "         the record's lines, e.g. --date-time \"Mon. 05-Jun-2000 14:03:09\"\n"
+    "         --time-on-task \"Time on task:  00:12:34\"\n";
+
+const char* onOff(bool on) { return on ? "on" : "off"; }
+
+// Reads "--key value" pairs; nullopt (with a message) on an unknown key or a missing value.
+std::optional<std::map<std::string, std::string>> namedValues(
+    const std::vector<std::string>& args, std::size_t first, const std::vector<std::string>& keys,
+    std::ostream& err) {
+  std::map<std::string, std::string> values;
+  for (std::size_t i = first; i < args.size(); i += 2) {
+    const std::string& key = args[i];
+    bool known = false;
+    for (const std::string& k : keys) known = known || key == "--" + k;
+    if (!known || i + 1 >= args.size()) {
+      err << "voltari-tool: " << (known ? "no value for " : "unknown argument ") << key << "\n";
+      return std::nullopt;
+    }
+    values[key.substr(2)] = args[i + 1];
+  }
+  for (const std::string& k : keys) {
+    if (values.count(k) == 0) {
+      err << "voltari-tool: --" << k << " is missing\n";
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
+int optionsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) {
+    err << kUsage;
+    return kToolUsageError;
+  }
+  ProgramSettings settings;
+  if (!readOptionsFile(args[1], settings)) {
+    err << "voltari-tool: cannot read " << args[1]
+        << " (without an options file the program keeps its defaults and stores grade files in "
+           "the current folder)\n";
+    return kToolDataError;
+  }
+  out << "certificates=" << onOff(settings.certificatesOn) << "\n"
+      << "grade_storage=" << onOff(settings.gradeStorageOn) << "\n"
+      << "wallpaper=" << onOff(settings.wallpaperShown) << "\n"
+      << "grade_folder=" << settings.gradeFolder << "\n"
+      << "instructor_buttons=" << onOff(settings.instructorButtonsShown) << "\n"
+      << "auto_centring=" << onOff(settings.autoCenterOn) << "\n";
+  return kToolOk;
+}
+
+// Tells which numeric parts of a record could not be read; true when all could.
+bool reportUnreadable(const ValiditySeed& seed, std::ostream& err) {
+  if (seed.idUnreadable) err << "voltari-tool: the ID is not a number\n";
+  if (seed.dateTimeUnreadable) {
+    err << "voltari-tool: minute, day or second of the date/time cannot be read\n";
+  }
+  if (seed.scoreUnreadable) err << "voltari-tool: the score is not a number\n";
+  if (seed.timeOnTaskUnreadable) err << "voltari-tool: the time on task cannot be read\n";
+  return seed.allRead();
+}
+
+int codeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto values = namedValues(
+      args, 1, {"title", "name", "id", "date-time", "time-on-task", "score"}, err);
+  if (!values) {
+    err << kUsage;
+    return kToolUsageError;
+  }
+  std::map<std::string, std::string> bytes;
+  for (const auto& [key, text] : *values) bytes[key] = cp1252FromUtf8(text);
+  const ValidityResult result = validityCode({bytes["title"], bytes["name"], bytes["id"],
+                                              bytes["date-time"], bytes["time-on-task"],
+                                              bytes["score"]});
+  if (!reportUnreadable(result.seed, err)) return kToolDataError;
+  out << "validity_code=" << result.code << "\n";
+  return kToolOk;
+}
+
+}  // namespace
+
+int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    (args.empty() ? err : out) << kUsage;
+    return args.empty() ? kToolUsageError : kToolOk;
+  }
+  if (args[0] == "options") return optionsCommand(args, out, err);
+  if (args[0] == "code") return codeCommand(args, out, err);
+  err << "voltari-tool: unknown command " << args[0] << "\n" << kUsage;
+  return kToolUsageError;
+}
+
+}  // namespace voltari
