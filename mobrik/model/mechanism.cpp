@@ -1,0 +1,79 @@
+// The task object: element list, body numbering and torque bookkeeping.
+#include "model/mechanism.h"
+
+namespace mobrik {
+
+TMechanicObject* TMechanism::Element(int number) const {
+  if (number < 1 || number > ElementCount()) return nullptr;
+  return m_elements[static_cast<std::size_t>(number - 1)].get();
+}
+
+int TMechanism::AddElement(std::unique_ptr<TMechanicObject> element) {
+  m_elements.push_back(std::move(element));
+  return ElementCount();
+}
+
+void TMechanism::Clear() {
+  m_elements.clear();
+  options = TaskOptions{};
+  mainView = ViewSettings{};
+  mainWindow = WindowPlacement{};
+  WActivBodyField = 50;
+  animWindows.clear();
+  graphWindows.clear();
+}
+
+int TMechanism::BodyCount() const {
+  int count = 0;
+  for (const auto& element : m_elements) {
+    if (dynamic_cast<const TBody*>(element.get()) != nullptr) ++count;
+  }
+  return count;
+}
+
+int TMechanism::BodyNumber(int elementNumber) const {
+  if (Body(elementNumber) == nullptr) return 0;
+  int count = 0;
+  for (int number = 1; number <= elementNumber; ++number) {
+    if (Body(number) != nullptr) ++count;
+  }
+  return count;
+}
+
+int TMechanism::BodyElement(int bodyNumber) const {
+  if (bodyNumber < 1) return 0;
+  int count = 0;
+  for (int number = 1; number <= ElementCount(); ++number) {
+    if (Body(number) != nullptr && ++count == bodyNumber) return number;
+  }
+  return 0;
+}
+
+int TMechanism::TorqueCount(int hingeNumber) const {
+  int count = 0;
+  for (const auto& element : m_elements) {
+    const auto* torque = dynamic_cast<const TCustomTorque*>(element.get());
+    if (torque != nullptr && torque->torqueowner == hingeNumber) ++count;
+  }
+  return count;
+}
+
+std::optional<LocalText> TMechanism::CheckTorqueRemark(const TCustomTorque& torque,
+                                                       const std::string& remark) const {
+  for (const auto& element : m_elements) {
+    const auto* other = dynamic_cast<const TAnaliticTorque*>(element.get());
+    if (other == nullptr || other == &torque || other->torqueowner != torque.torqueowner) continue;
+    if (other->element.remark == remark) {
+      return LocalText{
+          "The torque with like remark active in that joint alredy! Change the remark!",
+          "Момент с таким же комментарием уже действует в данном шарнире! Измените комментарий!"};
+    }
+  }
+  return std::nullopt;
+}
+
+void TMechanism::PublishConstants() {
+  for (const auto& element : m_elements) element->PublishConstants(m_constants);
+}
+
+}  // namespace mobrik
