@@ -266,7 +266,7 @@ class Evaluator {
         }
         return std::sqrt(argument);
       case Function::Ln:
-        if (argument <= 0) {
+        if (!(argument > 0)) {  // not positive, NaN included
           fail(kFormulaNotPositive);
           return 0;
         }

@@ -76,6 +76,8 @@ class TMechanism {
   TMechanism() = default;
   TMechanism(const TMechanism&) = delete;
   TMechanism& operator=(const TMechanism&) = delete;
+  TMechanism(TMechanism&&) = default;
+  TMechanism& operator=(TMechanism&&) = default;
 
   // Elements, numbered from 1 in list order.
   int ElementCount() const { return static_cast<int>(m_elements.size()); }
