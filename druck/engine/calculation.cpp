@@ -165,6 +165,8 @@ double FrictionNumber(double d, double re, double k) {
     const double root = std::sqrt(lambda);
     return 1 / root + 0.868588 * std::log(2.51 / (re * root) + roughness);
   };
+  // With 0.269·k/d >= 1 the logarithm stays positive and F never reaches zero.
+  if (!(roughness < 1)) return NAN;
   constexpr double kStep = 1e-8;       // difference quotient step, far below any λ
   constexpr double kTolerance = 1e-8;  // stop when λ changes by less
   constexpr int kMaxSteps = 100;
