@@ -431,6 +431,7 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
     }
   }
 
+  res.pressureDropFound = dpFound;
   if (!finite(res)) {
     arithmeticFailure(mode, outcome);
     return;

@@ -62,6 +62,7 @@ struct CalcResult {
   double dpBranchMbar = 0;  // pressure drop of the branch, mbar, 5.5 and 5.6
   double roughnessMm = 0;   // k used (turbulent elements that need the friction number)
   bool roughnessUsed = false;
+  bool pressureDropFound = false;  // ζ and dp were computed (not for a laminar-only element)
   bool rejected = false;    // the result must not be added to the table
 };
 

@@ -150,6 +150,7 @@ TEST(Calculate, LaminarOnlyTurbulentElementsAreRejected) {
                            ElementKind{10, 2}}) {
     const CalcOutcome out = Calculate(water(kind, {100, 50, 0, 0}, 0.1), roughness);
     EXPECT_TRUE(out.result.rejected);
+    EXPECT_FALSE(out.result.pressureDropFound);
     EXPECT_FALSE(out.addToTable());
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].icon, MessageIcon::Error);
@@ -177,6 +178,7 @@ TEST(Calculate, ChangeOfSectionWithLaminarOutletIsRejectedButComputed) {
   EXPECT_LT(out.result.re2, 2320);
   EXPECT_TRUE(out.result.laminar);
   EXPECT_TRUE(out.result.rejected);
+  EXPECT_TRUE(out.result.pressureDropFound);
   EXPECT_DOUBLE_EQ(out.result.zeta, 9);
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.messages[0].text, kLaminarMessage);
