@@ -29,6 +29,14 @@ void rectangle(const CalcRequest& r, double b, double h, Velocities& out) {
   out.re1 = out.w1 * r.densityKgM3 * out.dh * 1000 / r.viscosityMicroPaS;
 }
 
+void takeVelocities(const Velocities& v, CalcResult& result) {
+  result.w1 = v.w1;
+  result.w2 = v.w2;
+  result.dh = v.dh;
+  result.re1 = v.re1;
+  result.re2 = v.re2;
+}
+
 bool allFinite(std::initializer_list<double> values) {
   for (double v : values) {
     if (!std::isfinite(v)) return false;
@@ -199,11 +207,7 @@ double FrictionNumber(double d, double re, double k) {
 void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
                       RoughnessSource& roughness, CalcMode mode, CalcOutcome& outcome) {
   CalcResult& res = outcome.result;
-  res.w1 = velocities.w1;
-  res.w2 = velocities.w2;
-  res.dh = velocities.dh;
-  res.re1 = velocities.re1;
-  res.re2 = velocities.re2;
+  takeVelocities(velocities, res);
 
   const ElementKind kind = request.element;
   const auto& v = request.v;
@@ -467,11 +471,7 @@ CalcOutcome Calculate(const CalcRequest& request, RoughnessSource& roughness, Ca
   outcome.request = request;
   const Velocities velocities = ComputeVelocities(request);
   if (!finite(velocities)) {
-    outcome.result.w1 = velocities.w1;
-    outcome.result.w2 = velocities.w2;
-    outcome.result.dh = velocities.dh;
-    outcome.result.re1 = velocities.re1;
-    outcome.result.re2 = velocities.re2;
+    takeVelocities(velocities, outcome.result);
     arithmeticFailure(mode, outcome);
     return outcome;
   }

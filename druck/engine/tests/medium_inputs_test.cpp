@@ -173,14 +173,14 @@ TEST(CheckMediumInputs, EveryValueAboveZero) {
   values.viscosityMicroPaS = 1002;
   values.isGas = true;
   values.pressureBar = 0;
-  values.temperatureInK = 300;
+  values.temperatureInK = 0;
   values.temperatureOutK = -10;  // e.g. -283.15 °C
   Messages messages;
   EXPECT_FALSE(CheckMediumInputs(values, messages));
   std::vector<Field> fields;
   for (const Message& m : messages) fields.push_back(m.focus);
   EXPECT_EQ(fields, (std::vector<Field>{Field::Flow, Field::Density, Field::GasPressure,
-                                        Field::GasTemperatureOut}));
+                                        Field::GasTemperatureIn, Field::GasTemperatureOut}));
   EXPECT_EQ(messages[0].text,
             "The input in the input field \n>> Rate of flow in m³/h: << \nmust be bigger than "
             "zero!");
