@@ -15,12 +15,12 @@
 
 namespace mobrik {
 
-void TAccelerationEquations::Corrections(double t, std::span<const double> qp,
-                                         std::span<const double> vp, double x, bool orderOne,
-                                         std::span<double> rq, std::span<double> rv,
-                                         std::span<double> dq, std::span<double> dv,
-                                         std::span<double> acc) {
-  Acceleration(t, qp, vp, acc);
+void TExplicitEquations::Accelerations(double t, std::span<const double> qp,
+                                       std::span<const double> vp, double x, bool orderOne,
+                                       std::span<double> rq, std::span<double> rv,
+                                       std::span<double> dq, std::span<double> dv,
+                                       std::span<double> acc) {
+  RightHandSide(t, qp, vp, acc);
   const double c = orderOne ? 0.5 * x * x : x * x;
   for (size_t i = 0; i < acc.size(); ++i) {
     dq[i] = rq[i] + c * acc[i];
@@ -82,8 +82,8 @@ void TIntegrator::AdvanceTo(double tEnd) {
 void TIntegrator::Evaluate(double t, double x, bool orderOne) {
   std::span<const double> qp(m_predicted.data(), size_t(m_n));
   std::span<const double> vp(m_predicted.data() + m_n, size_t(m_n));
-  m_equations->Corrections(t, qp, vp, x, orderOne, m_rq, m_rv, m_dq, m_dv, m_acc);
   ++m_evaluations;
+  m_equations->Accelerations(t, qp, vp, x, orderOne, m_rq, m_rv, m_dq, m_dv, m_acc);
   CheckFinite();
 }
 

@@ -23,25 +23,26 @@ class TMotionEquations {
   // dq = rq + c a and dv = rv + x a with a the accelerations of that state, c = x^2 (x^2 / 2
   // when `orderOne`).  A constrained system may add its closure corrections to rq and rv (the
   // integrator uses the terms as they come back).  `acc` receives a.  Failures throw.
-  virtual void Corrections(double t, std::span<const double> qp, std::span<const double> vp,
-                           double x, bool orderOne, std::span<double> rq, std::span<double> rv,
-                           std::span<double> dq, std::span<double> dv, std::span<double> acc) = 0;
+  virtual void Accelerations(double t, std::span<const double> qp, std::span<const double> vp,
+                             double x, bool orderOne, std::span<double> rq, std::span<double> rv,
+                             std::span<double> dq, std::span<double> dv,
+                             std::span<double> acc) = 0;
 
   // Called after every accepted step with the new state (the mechanism recomputes its bodies).
   virtual void StepAccepted(double /*t*/, std::span<const double> /*q*/,
                             std::span<const double> /*v*/) {}
 };
 
-// An unconstrained system given by its accelerations alone.
-class TAccelerationEquations : public TMotionEquations {
+// An unconstrained system q'' = f(t, q, v) given by its right-hand side alone.
+class TExplicitEquations : public TMotionEquations {
  public:
-  // a = q'' at (t, q, v).
-  virtual void Acceleration(double t, std::span<const double> q, std::span<const double> v,
-                            std::span<double> a) = 0;
+  // a = f(t, q, v).
+  virtual void RightHandSide(double t, std::span<const double> q, std::span<const double> v,
+                             std::span<double> a) = 0;
 
-  void Corrections(double t, std::span<const double> qp, std::span<const double> vp, double x,
-                   bool orderOne, std::span<double> rq, std::span<double> rv,
-                   std::span<double> dq, std::span<double> dv, std::span<double> acc) override;
+  void Accelerations(double t, std::span<const double> qp, std::span<const double> vp, double x,
+                     bool orderOne, std::span<double> rq, std::span<double> rv,
+                     std::span<double> dq, std::span<double> dv, std::span<double> acc) override;
 };
 
 class TIntegrator {

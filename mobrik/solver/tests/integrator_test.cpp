@@ -16,12 +16,12 @@ namespace {
 using AccelerationFunction =
     std::function<void(double, std::span<const double>, std::span<const double>, std::span<double>)>;
 
-class TTestEquations : public TAccelerationEquations {
+class TTestEquations : public TExplicitEquations {
  public:
   TTestEquations(int n, AccelerationFunction f) : m_n(n), m_f(std::move(f)) {}
   int CoordinateCount() const override { return m_n; }
-  void Acceleration(double t, std::span<const double> q, std::span<const double> v,
-                    std::span<double> a) override {
+  void RightHandSide(double t, std::span<const double> q, std::span<const double> v,
+                     std::span<double> a) override {
     ++calls;
     m_f(t, q, v, a);
   }

@@ -1,0 +1,220 @@
+// The spanning tree of joints: free joints, tree and cut joints, chain reversal, numbering.
+#include "solver/topology.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "solver/tests/mechanism_builder.h"
+
+namespace mobrik {
+namespace {
+
+using testing::TMechanismBuilder;
+
+struct TopologyCase {
+  std::string name;
+  std::function<void(TMechanismBuilder&)> build;
+  int coordinates;                   // n
+  int treeCoordinates;               // nt
+  std::vector<int> cutElements;      // element numbers of the cut joints
+  std::vector<int> reversedElements; // element numbers of reversed tree joints
+  std::vector<int> freeBodies;       // element numbers of the bodies with a free joint
+};
+
+const std::vector<TopologyCase>& TopologyCases() {
+  static const std::vector<TopologyCase> cases = {
+      {"BrickAloneGetsAFreeJoint", [](TMechanismBuilder& b) { b.Brick(1, 2, 0.3); }, 3, 3, {}, {},
+       {1}},
+      {"PendulumNeedsNoFreeJoint",
+       [](TMechanismBuilder& b) {
+         b.Brick(1, 0);
+         b.RotationalAt(0, 1, 0, 0);
+       },
+       1, 1, {}, {}, {}},
+      {"BodyListedFirstInItsGroundJointIsReversed",
+       [](TMechanismBuilder& b) {
+         b.Brick(1, 0, 0.4);
+         b.RotationalAt(1, 0, 0, 0);
+       },
+       1, 1, {}, {2}, {}},
+      {"RotationalBeatsTranslationalBetweenTheSameBodies",
+       [](TMechanismBuilder& b) {
+         b.Brick(1, 0);
+         b.TranslationalAt(0, 1, 0, 0, 0.75, 0, 0.0);
+         b.RotationalAt(0, 1, 0.75, 0);
+       },
+       2, 1, {2}, {}, {}},
+      {"EqualJointsBetweenTheSameBodiesGoByListOrder",
+       [](TMechanismBuilder& b) {
+         b.Brick(1, 0);
+         b.RotationalAt(0, 1, 0.75, 0);
+         b.RotationalAt(0, 1, 0.75, 0);
+       },
+       2, 1, {3}, {}, {}},
+      {"TieGoesToTheBodyAddedFirstNotToTheJointListedFirst",
+       [](TMechanismBuilder& b) {
+         b.Brick(1, 0);   // A
+         b.Brick(-1, 0);  // B
+         b.Brick(0, -1);  // C
+         b.RotationalAt(0, 1, 0.75, 0);
+         b.RotationalAt(0, 2, -0.75, 0);
+         b.RotationalAt(2, 3, -0.5, -0.5);  // B-C listed before A-C
+         b.RotationalAt(1, 3, 0.5, -0.5);
+       },
+       4, 3, {6}, {}, {}},
+      {"UnlinkedGroupsGetOneFreeJointEach",
+       [](TMechanismBuilder& b) {
+         b.Brick(0, 0);  // A: first of the pair
+         b.Brick(1, 0);  // B: hangs on A through a joint listing it first
+         b.Brick(5, 5);  // C: alone
+         b.RotationalAt(2, 1, 0.5, 0);
+       },
+       7, 7, {}, {4}, {1, 3}},
+      {"JointsOfABodyWithItselfOrOfTheGroundWithTheGroundAreSkipped",
+       [](TMechanismBuilder& b) {
+         b.Brick(1, 0);
+         b.RotationalAt(1, 1, 1, 0);
+         b.RotationalAt(0, 0, 0, 0);
+       },
+       3, 3, {}, {}, {1}},
+      {"AJointToAnElementThatIsNoBodyHoldsOnTheGround",
+       [](TMechanismBuilder& b) {
+         b.Brick(1, 0);
+         b.Spring(0, 1, 0, 1, 1, 0, 10, 1);
+         b.RotationalAt(2, 1, 0.75, 0);  // "body" 2 is the spring
+       },
+       1, 1, {}, {}, {}},
+      {"FourBarHasOneCutJoint",
+       [](TMechanismBuilder& b) {
+         b.Brick(0.5, 0, 0.0, 1, 1, 0.1);                               // crank A(0,0)-B(1,0)
+         b.Brick(1.5, 0.5 * std::sqrt(3.0), std::numbers::pi / 3, 1, 2, 0.1);  // coupler B-C
+         b.Brick(2.0, 0.5 * std::sqrt(3.0), std::numbers::pi / 2, 1, std::sqrt(3.0), 0.1);
+         b.RotationalAt(0, 1, 0, 0);
+         b.RotationalAt(1, 2, 1, 0);
+         b.RotationalAt(2, 3, 2, std::sqrt(3.0));
+         b.RotationalAt(0, 3, 2, 0);
+       },
+       4, 3, {6}, {}, {}},
+      {"SliderOnAnInclinedGuide",
+       [](TMechanismBuilder& b) {
+         b.Brick(1, 1, 0.2);
+         b.TranslationalAt(0, 1, 0, 0, 1, 1, std::numbers::pi / 4);
+       },
+       1, 1, {}, {}, {}},
+  };
+  return cases;
+}
+
+class TopologyTable : public ::testing::TestWithParam<TopologyCase> {};
+
+TEST_P(TopologyTable, TreeCutJointsAndNumbering) {
+  const TopologyCase& c = GetParam();
+  TMechanismBuilder builder;
+  c.build(builder);
+  TTopology topology;
+  topology.BuildTopology(builder.mechanism);
+
+  EXPECT_EQ(topology.CoordinateCount(), c.coordinates);
+  EXPECT_EQ(topology.CoordinateCountTree(), c.treeCoordinates);
+  EXPECT_EQ(topology.EquationCount(), 2 * int(c.cutElements.size()));
+  std::vector<int> cut, reversed, freeBodies;
+  for (const TJoint& joint : topology.Joints()) {
+    if (joint.kind == kFreeJoint) {
+      EXPECT_TRUE(joint.tree);
+      freeBodies.push_back(topology.BodyElement(joint.body2));
+    } else if (!joint.tree) {
+      cut.push_back(joint.element);
+      EXPECT_EQ(joint.orientation, 1) << "cut joints are never reversed";
+    } else if (joint.orientation < 0) {
+      reversed.push_back(joint.element);
+    }
+  }
+  EXPECT_EQ(cut, c.cutElements);
+  EXPECT_EQ(reversed, c.reversedElements);
+  EXPECT_EQ(freeBodies, c.freeBodies);
+
+  // Tree coordinates come first, cut-joint coordinates after them, each joint's in one block.
+  std::vector<int> owner(size_t(topology.CoordinateCount()), -1);
+  for (size_t j = 0; j < topology.Joints().size(); ++j) {
+    const TJoint& joint = topology.Joints()[j];
+    for (int k = 0; k < joint.coordinateCount; ++k) {
+      ASSERT_EQ(owner[size_t(joint.firstCoordinate + k)], -1);
+      owner[size_t(joint.firstCoordinate + k)] = int(j);
+      EXPECT_EQ(joint.firstCoordinate + k < topology.CoordinateCountTree(), joint.tree);
+    }
+  }
+  EXPECT_TRUE(std::none_of(owner.begin(), owner.end(), [](int o) { return o < 0; }));
+
+  // Every mechanism here is built consistent with its joints, so the bodies computed from the
+  // initial coordinates sit where the elements are, whichever way the chains run.
+  for (int body = 1; body <= topology.BodyCount(); ++body) {
+    const TBody* element = builder.mechanism.Body(topology.BodyElement(body));
+    const BodyState& state = topology.State(body);
+    EXPECT_NEAR(state.y, element->r2, 1e-12) << "body " << body;
+    EXPECT_NEAR(state.z, element->r3, 1e-12) << "body " << body;
+    EXPECT_NEAR(topology.Motion(body).angle, element->ang, 1e-12) << "body " << body;
+  }
+  if (topology.CutJointCount() > 0) {
+    EXPECT_LT(topology.PositionResidual(), 1e-12);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mechanisms, TopologyTable, ::testing::ValuesIn(TopologyCases()),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(Topology, InitialCoordinatesAndVelocities) {
+  TMechanismBuilder b;
+  const int brick = b.Brick(0, 0, 0.5);
+  b.mechanism.Body(brick)->v0 = 2.0;
+  b.mechanism.Body(brick)->angv = std::numbers::pi / 6;
+  const int hinged = b.Brick(1, 0, 0.2);
+  b.RotationalAt(hinged, 0, 0.75, 0, false, 3.0);  // reversed: first body is the child
+  const int slider = b.Brick(0, 3, 0.0);
+  b.TranslationalAt(0, slider, -1, 1, 0.5, 3, std::numbers::pi / 2, -1.5);
+  TTopology topology;
+  topology.BuildTopology(b.mechanism);
+  const auto& q = topology.Positions();
+  const auto& v = topology.Velocities();
+  // Joints: the rotational (element 3), the translational (element 5), the free joint.
+  const TJoint& rotational = topology.Joints()[0];
+  const TJoint& translational = topology.Joints()[1];
+  const TJoint& free = topology.Joints()[2];
+  ASSERT_EQ(free.kind, kFreeJoint);
+  // Reversed: the coordinate is the first body's angle minus the second's, its rate negated.
+  EXPECT_EQ(rotational.orientation, -1);
+  EXPECT_DOUBLE_EQ(q[size_t(rotational.firstCoordinate)], 0.2);
+  EXPECT_DOUBLE_EQ(v[size_t(rotational.firstCoordinate)], -3.0);
+  // The slide is the projection of (0.5, 3) - (-1, 1) on the vertical guide.
+  EXPECT_NEAR(q[size_t(translational.firstCoordinate)], 2.0, 1e-12);
+  EXPECT_DOUBLE_EQ(v[size_t(translational.firstCoordinate)], -1.5);
+  // Free joint: y, z and angle, the speed 2 m/s at 30 degrees, no angular velocity.
+  EXPECT_DOUBLE_EQ(q[size_t(free.firstCoordinate + 2)], 0.5);
+  EXPECT_NEAR(v[size_t(free.firstCoordinate)], std::sqrt(3.0), 1e-15);
+  EXPECT_NEAR(v[size_t(free.firstCoordinate + 1)], 1.0, 1e-15);
+  EXPECT_EQ(v[size_t(free.firstCoordinate + 2)], 0.0);
+  // The hinged body turns the other way round its joint at 3 rad/s relative to the ground.
+  EXPECT_NEAR(topology.State(2).omega, -3.0, 1e-15);
+  // The slider moves along the vertical guide.
+  EXPECT_NEAR(topology.State(3).vz, -1.5, 1e-15);
+}
+
+TEST(Topology, ReleaseFreesEverything) {
+  TMechanismBuilder b;
+  b.Brick(0, 0);
+  TTopology topology;
+  topology.BuildTopology(b.mechanism);
+  topology.ReleaseTopology();
+  EXPECT_EQ(topology.CoordinateCount(), 0);
+  EXPECT_EQ(topology.BodyCount(), 0);
+  EXPECT_TRUE(topology.Joints().empty());
+  EXPECT_TRUE(topology.Positions().empty());
+}
+
+}  // namespace
+}  // namespace mobrik
