@@ -56,14 +56,36 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-const std::set<std::string, std::less<>> kValueOptions = {
-    "element",   "v1",        "v2",        "v3",           "v4",        "v1-unit",
-    "v2-unit",   "v3-unit",   "quantity",  "option",       "medium",    "flow",
-    "flow-kind", "flow-unit", "branch-flow", "density",    "density-unit",
-    "viscosity", "viscosity-kind", "viscosity-unit", "p1", "p1-unit",   "t1",
-    "t1-unit",   "t2",        "t2-unit",   "roughness",    "roughness-unit"};
+const std::set<std::string, std::less<>> kValueOptions = {"element",
+                                                          "v1",
+                                                          "v2",
+                                                          "v3",
+                                                          "v4",
+                                                          "v1-unit",
+                                                          "v2-unit",
+                                                          "v3-unit",
+                                                          "quantity",
+                                                          "option",
+                                                          "medium",
+                                                          "flow",
+                                                          "flow-kind",
+                                                          "flow-unit",
+                                                          "branch-flow",
+                                                          "density",
+                                                          "density-unit",
+                                                          "viscosity",
+                                                          "viscosity-kind",
+                                                          "viscosity-unit",
+                                                          "p1",
+                                                          "p1-unit",
+                                                          "t1",
+                                                          "t1-unit",
+                                                          "t2",
+                                                          "t2-unit",
+                                                          "roughness",
+                                                          "roughness-unit"};
 const std::set<std::string, std::less<>> kFlags = {"json", "list-elements", "help", "gas",
-                                                    "liquid"};
+                                                   "liquid"};
 
 struct Options {
   std::map<std::string, std::string, std::less<>> values;
@@ -148,8 +170,8 @@ int unitIndex(std::span<const std::string_view> labels, const std::string& given
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (plainUnit(labels[i]) == plainUnit(given)) return static_cast<int>(i);
   }
-  throw UsageError("unknown unit '" + given + "' for --" + std::string(option) + "; one of: " +
-                   joined(labels));
+  throw UsageError("unknown unit '" + given + "' for --" + std::string(option) +
+                   "; one of: " + joined(labels));
 }
 
 std::string kindText(ElementKind kind) {
@@ -217,11 +239,21 @@ std::string jsonString(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           constexpr char hex[] = "0123456789abcdef";
@@ -254,19 +286,27 @@ struct Value {
 
   std::string plain() const {
     switch (kind) {
-      case Kind::Number: return ShortestText(number);
-      case Kind::Text: return escapedLine(text);
-      case Kind::Boolean: return boolean ? "true" : "false";
-      case Kind::None: break;
+      case Kind::Number:
+        return ShortestText(number);
+      case Kind::Text:
+        return escapedLine(text);
+      case Kind::Boolean:
+        return boolean ? "true" : "false";
+      case Kind::None:
+        break;
     }
     return {};
   }
   std::string json() const {
     switch (kind) {
-      case Kind::Number: return std::isfinite(number) ? ShortestText(number) : "null";
-      case Kind::Text: return jsonString(text);
-      case Kind::Boolean: return boolean ? "true" : "false";
-      case Kind::None: break;
+      case Kind::Number:
+        return std::isfinite(number) ? ShortestText(number) : "null";
+      case Kind::Text:
+        return jsonString(text);
+      case Kind::Boolean:
+        return boolean ? "true" : "false";
+      case Kind::None:
+        break;
     }
     return "null";
   }
@@ -339,8 +379,7 @@ void printJson(const Report& report, std::ostream& out) {
   out << "  \"condition\": " << jsonString(report.gas ? "gas" : "liquid") << ",\n";
   out << "  \"status\": " << jsonString(report.status) << ",\n";
   out << "  \"added\": " << (report.exit == kExitAdded ? "true" : "false") << ",\n";
-  out << "  \"reason\": " << (report.reason.empty() ? "null" : jsonString(report.reason))
-      << ",\n";
+  out << "  \"reason\": " << (report.reason.empty() ? "null" : jsonString(report.reason)) << ",\n";
   out << "  \"messages\": [";
   for (std::size_t i = 0; i < report.messages.size(); ++i) {
     const Message& m = report.messages[i];
@@ -376,9 +415,12 @@ std::string units(const FieldSpec& field) {
 
 const char* extraName(ExtraWindow extra) {
   switch (extra) {
-    case ExtraWindow::Surface: return "surface";
-    case ExtraWindow::BranchFlow: return "branch-flow";
-    case ExtraWindow::None: break;
+    case ExtraWindow::Surface:
+      return "surface";
+    case ExtraWindow::BranchFlow:
+      return "branch-flow";
+    case ExtraWindow::None:
+      break;
   }
   return "";
 }
@@ -403,8 +445,7 @@ void listElements(bool json, std::ostream& out) {
         firstField = false;
       }
       out << "], \"option\": ";
-      const OptionSpec& option =
-          spec.extra == ExtraWindow::Surface ? kSurfaceOption : spec.option;
+      const OptionSpec& option = spec.extra == ExtraWindow::Surface ? kSurfaceOption : spec.option;
       if (option.caption.empty()) {
         out << "null";
       } else {
@@ -412,8 +453,7 @@ void listElements(bool json, std::ostream& out) {
             << jsonString(option.items[0]) << ", " << jsonString(option.items[1]) << "]}";
       }
       out << ", \"extra\": "
-          << (spec.extra == ExtraWindow::None ? "null" : jsonString(extraName(spec.extra)))
-          << "}";
+          << (spec.extra == ExtraWindow::None ? "null" : jsonString(extraName(spec.extra))) << "}";
     } else {
       out << kindText(spec.kind) << "\t" << ElementTitle(spec.kind) << "\n";
       for (std::size_t i = 0; i < 4; ++i) {
@@ -423,13 +463,13 @@ void listElements(bool json, std::ostream& out) {
         if (!units(f).empty()) out << "\tunits=" << units(f);
         out << "\n";
       }
-      const OptionSpec& option =
-          spec.extra == ExtraWindow::Surface ? kSurfaceOption : spec.option;
+      const OptionSpec& option = spec.extra == ExtraWindow::Surface ? kSurfaceOption : spec.option;
       if (!option.caption.empty()) {
         out << "\toption\t" << option.caption << "\titems=" << option.items[0] << ","
             << option.items[1] << "\n";
       }
-      if (spec.extra == ExtraWindow::BranchFlow) out << "\tbranch-flow\t" << kBranchFlowLabel << "\n";
+      if (spec.extra == ExtraWindow::BranchFlow)
+        out << "\tbranch-flow\t" << kBranchFlowLabel << "\n";
     }
     firstElement = false;
   }
@@ -438,7 +478,8 @@ void listElements(bool json, std::ostream& out) {
 
 int calculate(const Options& options, std::ostream& out) {
   ElementPanel element = InitialElementPanel();
-  if (const std::string* text = options.value("element")) SelectElement(element, parseElement(*text));
+  if (const std::string* text = options.value("element"))
+    SelectElement(element, parseElement(*text));
   const std::string elementText = kindText(element.kind);
 
   for (std::size_t i = 0; i < 4; ++i) {
@@ -544,9 +585,10 @@ int calculate(const Options& options, std::ostream& out) {
   if (medium.isGas) {
     const NumberRead quantity = ReadNumber(element.quantityText);
     if (!quantity.ok || quantity.value != 1) {
-      report.messages.push_back({"Calculation of gases: If the quantity of elements is >1 you "
-                                 "can get errors!\nThe program sets this value to 1!",
-                                 MessageIcon::Information, Field::Quantity});
+      report.messages.push_back(
+          {"Calculation of gases: If the quantity of elements is >1 you "
+           "can get errors!\nThe program sets this value to 1!",
+           MessageIcon::Information, Field::Quantity});
     }
     SetGasMedium(element, true);
   }

@@ -232,8 +232,8 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
       res.dpBar = 0.01 * res.lambda * v[1] * rho * w1 * w1 / (2 * v[0]);
       dpFound = true;
     } else if (is(kind, 1, 2) || is(kind, 1, 3) || is(kind, 1, 4)) {
-      res.lambda = is(kind, 1, 3) ? LaminarRing(v[1], v[0], res.re1)
-                                  : LaminarRectangle(v[1], v[0], res.re1);
+      res.lambda =
+          is(kind, 1, 3) ? LaminarRing(v[1], v[0], res.re1) : LaminarRectangle(v[1], v[0], res.re1);
       res.zeta = 0;
       res.dpBar = 0.01 * res.lambda * v[2] * rho * w1 * w1 / (2 * res.dh);
       dpFound = true;
@@ -277,14 +277,20 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
         break;
       case 2: {
         switch (kind.element) {
-          case 1: res.zeta = byOption(0.5, 0.25); break;
-          case 2: res.zeta = 0.05; break;
+          case 1:
+            res.zeta = byOption(0.5, 0.25);
+            break;
+          case 2:
+            res.zeta = 0.05;
+            break;
           case 3: {
             const double c = std::cos(v[1] * kDegree);
             res.zeta = 0.5 + 0.3 * c + 0.2 * c * c;
             break;
           }
-          default: res.zeta = byOption(3.0, 1.0); break;
+          default:
+            res.zeta = byOption(3.0, 1.0);
+            break;
         }
         res.dpBar = fromZeta(res.zeta);
         break;
@@ -323,11 +329,15 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
       case 4:
         switch (kind.element) {
           case 1:
-            res.zeta = mode.quiet ? request.keptZeta
-                                  : CircularBend(v[2], v[1], v[0], request.option == 1);
+            res.zeta =
+                mode.quiet ? request.keptZeta : CircularBend(v[2], v[1], v[0], request.option == 1);
             break;
-          case 2: res.zeta = BendOfSegments(v[1]); break;
-          case 3: res.zeta = CastIronBend(v[0]); break;
+          case 2:
+            res.zeta = BendOfSegments(v[1]);
+            break;
+          case 3:
+            res.zeta = CastIronBend(v[0]);
+            break;
           case 4:
             res.zeta = mode.quiet
                            ? request.keptZeta
@@ -346,10 +356,18 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
         break;
       case 5:
         switch (kind.element) {
-          case 1: res.zeta = 1.3; break;
-          case 2: res.zeta = 5.0; break;
-          case 3: res.zeta = 0.7; break;
-          case 4: res.zeta = 0.9; break;
+          case 1:
+            res.zeta = 1.3;
+            break;
+          case 2:
+            res.zeta = 5.0;
+            break;
+          case 3:
+            res.zeta = 0.7;
+            break;
+          case 4:
+            res.zeta = 0.9;
+            break;
           case 5:
           case 6: {
             const double q = request.branchFlowM3h / request.flowM3h;
@@ -365,35 +383,63 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
             res.dpBranchMbar = res.zetaBranch / 2 / 100000 * rho * w1 * w1 * 1000;
             break;
           }
-          case 7: res.zeta = YPipeStraight(v[1]); break;
-          default: res.zeta = YPipeBent(v[1], v[0]); break;
+          case 7:
+            res.zeta = YPipeStraight(v[1]);
+            break;
+          default:
+            res.zeta = YPipeBent(v[1], v[0]);
+            break;
         }
         res.dpBar = fromZeta(res.zeta);
         break;
       case 6:
         switch (kind.element) {
-          case 1: res.zeta = 0.2 * v[1]; break;
-          case 2: res.zeta = byOption(0.7, 1.4); break;
-          default: res.zeta = UBend(v[1], v[0]); break;
+          case 1:
+            res.zeta = 0.2 * v[1];
+            break;
+          case 2:
+            res.zeta = byOption(0.7, 1.4);
+            break;
+          default:
+            res.zeta = UBend(v[1], v[0]);
+            break;
         }
         res.dpBar = fromZeta(res.zeta);
         break;
       case 7:
         switch (kind.element) {
-          case 1: res.zeta = byOption(6.5, 4.0); break;
-          case 2: res.zeta = 2.0; break;
-          case 3: res.zeta = 3.0; break;
-          case 4: res.zeta = GateValve(v[1], v[0]); break;
-          case 5: res.zeta = Cock(v[1]); break;
-          default: res.zeta = SwingValve(v[1]); break;
+          case 1:
+            res.zeta = byOption(6.5, 4.0);
+            break;
+          case 2:
+            res.zeta = 2.0;
+            break;
+          case 3:
+            res.zeta = 3.0;
+            break;
+          case 4:
+            res.zeta = GateValve(v[1], v[0]);
+            break;
+          case 5:
+            res.zeta = Cock(v[1]);
+            break;
+          default:
+            res.zeta = SwingValve(v[1]);
+            break;
         }
         res.dpBar = fromZeta(res.zeta);
         break;
       case 8:
         switch (kind.element) {
-          case 1: res.zeta = 5.5; break;
-          case 2: res.zeta = 2.5; break;
-          default: res.zeta = SwingCheckValve(v[0]); break;
+          case 1:
+            res.zeta = 5.5;
+            break;
+          case 2:
+            res.zeta = 2.5;
+            break;
+          default:
+            res.zeta = SwingCheckValve(v[0]);
+            break;
         }
         res.dpBar = fromZeta(res.zeta);
         break;
@@ -418,7 +464,9 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
               say("An exact calculation is only possible atRe >4000 !", MessageIcon::Information);
             }
             break;
-          case 4: res.zeta = Nozzle(v[1], v[0]); break;
+          case 4:
+            res.zeta = Nozzle(v[1], v[0]);
+            break;
           default:
             res.zeta = mode.quiet ? request.keptZeta : Venturi(v[1], v[0], request.option);
             break;
@@ -508,8 +556,8 @@ bool BuildRequest(const ElementPanel& element, const MediumPanel& medium, CalcOu
   r.v = elementValues.v;
   // A gas is calculated for one element: the correction holds for one expansion only.
   r.quantity = mediumValues.isGas ? 1 : elementValues.quantity;
-  r.option = element.extraWindow == ExtraWindow::Surface ? element.surfaceIndex
-                                                          : element.optionIndex;
+  r.option =
+      element.extraWindow == ExtraWindow::Surface ? element.surfaceIndex : element.optionIndex;
   return outcome.inputsValid;
 }
 

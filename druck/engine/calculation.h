@@ -32,26 +32,26 @@ struct CalcRequest {
   double temperatureInK = 0;     // T1, gas only
   double temperatureOutK = 0;    // T2, gas only
   ElementKind element;
-  std::array<double, 4> v{};     // V1..V4 as the element's fields say
-  double quantity = 1;           // n, 1 for gases
-  int option = 0;                // the element's option; for 4.4 the surface option
-  double roughnessMm = 0.1;      // k: in quiet mode the value used; otherwise filled in by the run
-  double keptZeta = 0;           // quiet mode: ζ of 2.1, 2.4, 4.1, 4.4, 6.2, 7.1, 9.5 from the last
-                                 // normal calculation
+  std::array<double, 4> v{};  // V1..V4 as the element's fields say
+  double quantity = 1;        // n, 1 for gases
+  int option = 0;             // the element's option; for 4.4 the surface option
+  double roughnessMm = 0.1;   // k: in quiet mode the value used; otherwise filled in by the run
+  double keptZeta = 0;        // quiet mode: ζ of 2.1, 2.4, 4.1, 4.4, 6.2, 7.1, 9.5 from the last
+                              // normal calculation
 };
 
 struct Velocities {
-  double w1 = 0;   // m/s
-  double w2 = 0;   // m/s
-  double dh = 0;   // hydraulic diameter, mm
+  double w1 = 0;  // m/s
+  double w2 = 0;  // m/s
+  double dh = 0;  // hydraulic diameter, mm
   double re1 = 0;
   double re2 = 0;
 };
 
 struct CalcResult {
-  double w1 = 0;            // m/s
-  double w2 = 0;            // m/s
-  double dh = 0;            // mm
+  double w1 = 0;  // m/s
+  double w2 = 0;  // m/s
+  double dh = 0;  // mm
   double re1 = 0;
   double re2 = 0;
   bool laminar = false;
@@ -63,7 +63,7 @@ struct CalcResult {
   double roughnessMm = 0;   // k used (turbulent elements that need the friction number)
   bool roughnessUsed = false;
   bool pressureDropFound = false;  // ζ and dp were computed (not for a laminar-only element)
-  bool rejected = false;    // the result must not be added to the table
+  bool rejected = false;           // the result must not be added to the table
 };
 
 // Where the roughness comes from when a turbulent element needs the friction number: the
@@ -96,10 +96,10 @@ std::optional<double> ReadRoughness(std::string_view text, int unitIndex, Messag
 
 // The flags and output of one run.
 struct CalcOutcome {
-  bool inputsRead = false;          // every field could be read
-  bool inputsValid = false;         // every check passed
-  bool arithmeticFailure = false;   // a non-finite number or a negative radicand came up
-  bool gasLimit = false;            // the gas pressure drop exceeded half the inlet pressure
+  bool inputsRead = false;         // every field could be read
+  bool inputsValid = false;        // every check passed
+  bool arithmeticFailure = false;  // a non-finite number or a negative radicand came up
+  bool gasLimit = false;           // the gas pressure drop exceeded half the inlet pressure
   CalcRequest request;
   CalcResult result;
   Messages messages;
@@ -140,8 +140,8 @@ struct CalcMode {
 
 // ζ, λ and dp for velocities already computed, with the gas correction and the quantity.
 // Messages (laminar, information, gas limit, arithmetic failure) are appended unless quiet.
-void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities, RoughnessSource& roughness,
-                      CalcMode mode, CalcOutcome& outcome);
+void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
+                      RoughnessSource& roughness, CalcMode mode, CalcOutcome& outcome);
 
 // Runs a calculation of a ready request: velocities, ζ and dp, gas correction, quantity; checks
 // every number for finiteness.  Does not re-check the inputs (inputsRead/inputsValid are set).

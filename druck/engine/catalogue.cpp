@@ -7,8 +7,10 @@ namespace druck {
 namespace {
 
 constexpr std::array<std::string_view, kGroupCount> kGroupNames = {
-    "Straight pipes", "Pipe entrance", "Changes of section", "Bends",         "Brandings of current",
-    "Bellows",        "Valves",        "Check valves",       "Nozzles and orifices", "Diverse"};
+    "Straight pipes", "Pipe entrance",        "Changes of section",
+    "Bends",          "Brandings of current", "Bellows",
+    "Valves",         "Check valves",         "Nozzles and orifices",
+    "Diverse"};
 
 // First picture number of each group; element n has first + n - 1.
 constexpr std::array<int, kGroupCount> kFirstPicture = {1601, 1701, 1801, 2101, 2201,
@@ -24,7 +26,9 @@ constexpr FieldSpec kLength1{"Length of pipe L:", "1.0", false, UnitPair::M};
 constexpr FieldSpec text(std::string_view label, std::string_view def, UnitPair unit) {
   return {label, def, false, unit};
 }
-constexpr FieldSpec angle(std::string_view def) { return {"Angle w:", def, false, UnitPair::Degree}; }
+constexpr FieldSpec angle(std::string_view def) {
+  return {"Angle w:", def, false, UnitPair::Degree};
+}
 constexpr FieldSpec d2(std::string_view def) {
   return {"Diameter of pipe D2:", def, false, UnitPair::Mm};
 }
@@ -34,8 +38,9 @@ constexpr OptionSpec kEntranceOption{"The pipe entrance is: ", {"sharpe-edged", 
 
 constexpr ElementSpec element(int g, int e, std::string_view name, FieldSpec v1,
                               FieldSpec v2 = kNone, FieldSpec v3 = kNone, FieldSpec v4 = kNone,
-                              OptionSpec option = kNoOption, ExtraWindow extra = ExtraWindow::None) {
-  return {{g, e}, name, kFirstPicture[static_cast<std::size_t>(g - 1)] + e - 1,
+                              OptionSpec option = kNoOption,
+                              ExtraWindow extra = ExtraWindow::None) {
+  return {{g, e},           name,   kFirstPicture[static_cast<std::size_t>(g - 1)] + e - 1,
           {v1, v2, v3, v4}, option, extra};
 }
 

@@ -112,8 +112,8 @@ struct ElementPanel {
   bool optionVisible = false;
   int optionIndex = 0;
   ExtraWindow extraWindow = ExtraWindow::None;
-  int surfaceIndex = 0;         // the surface window's option (0 smooth, 1 rough)
-  std::string branchFlowText;   // the branch-flow window's field, in the main flow unit
+  int surfaceIndex = 0;        // the surface window's option (0 smooth, 1 rough)
+  std::string branchFlowText;  // the branch-flow window's field, in the main flow unit
 };
 
 // The panel as the program starts: "Straight pipes - circular" with its defaults.

@@ -170,9 +170,16 @@ double UBend(double length, double d) {
 }
 
 double GateValve(double h, double d) {
-  constexpr std::array<TablePoint, 10> points = {
-      {{0.125, 97.8}, {0.2, 35}, {0.3, 10}, {0.4, 4.6}, {0.5, 2.06}, {0.6, 0.98}, {0.7, 0.44},
-       {0.8, 0.17}, {0.9, 0.06}, {1, 0}}};
+  constexpr std::array<TablePoint, 10> points = {{{0.125, 97.8},
+                                                  {0.2, 35},
+                                                  {0.3, 10},
+                                                  {0.4, 4.6},
+                                                  {0.5, 2.06},
+                                                  {0.6, 0.98},
+                                                  {0.7, 0.44},
+                                                  {0.8, 0.17},
+                                                  {0.9, 0.06},
+                                                  {1, 0}}};
   return TableValue(points, h / d);
 }
 

@@ -80,8 +80,7 @@ void checkElement(ElementKind kind, ElementChecks& c) {
         const double d = c.v(1);
         const double di = c.v(2);
         if (d <= di) {
-          failWith(
-              "The diameter D of pipe must be bigger than the diameter of pipe inside Di!", 1);
+          failWith("The diameter D of pipe must be bigger than the diameter of pipe inside Di!", 1);
         }
         if (di > 0 && d > 0 && above(d / di, 100)) {
           failWith("Diameter of pipe/diameter of pipe inside max. value: 100!", 1);
@@ -213,8 +212,7 @@ void checkElement(ElementKind kind, ElementChecks& c) {
         c.notNegative(2);
         const double limit = e == 5 ? 50 : 70;
         if (c.v(2) > limit) {
-          failWith(e == 5 ? "Angle w max. value: 50 degree!" : "Angle w max. value: 70 degree!",
-                   2);
+          failWith(e == 5 ? "Angle w max. value: 50 degree!" : "Angle w max. value: 70 degree!", 2);
         }
       }
       return;
@@ -237,12 +235,12 @@ void checkElement(ElementKind kind, ElementChecks& c) {
             1, false);
       }
       if (e == 4 && d1 > 0 && d2 > 0 && !WithinClosedRange(ratio * ratio, 0.1, 0.7)) {
-        failWith("(D2/D1)^2 must be in the following range:\nMaximal value: 0.7\nMinimal value: 0.1",
-                 1);
+        failWith(
+            "(D2/D1)^2 must be in the following range:\nMaximal value: 0.7\nMinimal value: 0.1", 1);
       }
       if (e == 5 && d1 > 0 && d2 > 0 && !WithinClosedRange(ratio * ratio, 0.1, 0.6)) {
-        failWith("(D2/D1)^2 must be in the following range:\nMaximal value: 0.6\nMinimal value: 0.1",
-                 1);
+        failWith(
+            "(D2/D1)^2 must be in the following range:\nMaximal value: 0.6\nMinimal value: 0.1", 1);
       }
       return;
     }

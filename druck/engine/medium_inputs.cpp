@@ -22,7 +22,9 @@ std::string firstCharacters(const std::string& text, std::size_t count) {
   return text.substr(0, end);
 }
 
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool isBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 // Reads a field that must hold a number; an empty field is an error only when `required`.
 bool readField(std::string_view text, std::string_view label, Field field, bool required,
@@ -108,13 +110,12 @@ bool ReadMediumInputs(const MediumPanel& panel, ElementKind kind, std::string_vi
   double pressure = 0;
   double temperatureIn = 0;
   double temperatureOut = 0;
-  if (panel.isGas &&
-      (!readField(panel.pressureText, kGasPressureLabel, Field::GasPressure, true, pressure,
-                  messages) ||
-       !readField(panel.temperatureInText, kGasTemperatureInLabel, Field::GasTemperatureIn, true,
-                  temperatureIn, messages) ||
-       !readField(panel.temperatureOutText, kGasTemperatureOutLabel, Field::GasTemperatureOut,
-                  true, temperatureOut, messages))) {
+  if (panel.isGas && (!readField(panel.pressureText, kGasPressureLabel, Field::GasPressure, true,
+                                 pressure, messages) ||
+                      !readField(panel.temperatureInText, kGasTemperatureInLabel,
+                                 Field::GasTemperatureIn, true, temperatureIn, messages) ||
+                      !readField(panel.temperatureOutText, kGasTemperatureOutLabel,
+                                 Field::GasTemperatureOut, true, temperatureOut, messages))) {
     return false;
   }
 

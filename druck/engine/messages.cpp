@@ -7,20 +7,34 @@ namespace druck {
 
 std::string_view FieldName(Field field) {
   switch (field) {
-    case Field::None: return "None";
-    case Field::V1: return "V1";
-    case Field::V2: return "V2";
-    case Field::V3: return "V3";
-    case Field::V4: return "V4";
-    case Field::Quantity: return "Quantity";
-    case Field::Flow: return "Flow";
-    case Field::Density: return "Density";
-    case Field::Viscosity: return "Viscosity";
-    case Field::BranchFlow: return "BranchFlow";
-    case Field::GasPressure: return "GasPressure";
-    case Field::GasTemperatureIn: return "GasTemperatureIn";
-    case Field::GasTemperatureOut: return "GasTemperatureOut";
-    case Field::Roughness: return "Roughness";
+    case Field::None:
+      return "None";
+    case Field::V1:
+      return "V1";
+    case Field::V2:
+      return "V2";
+    case Field::V3:
+      return "V3";
+    case Field::V4:
+      return "V4";
+    case Field::Quantity:
+      return "Quantity";
+    case Field::Flow:
+      return "Flow";
+    case Field::Density:
+      return "Density";
+    case Field::Viscosity:
+      return "Viscosity";
+    case Field::BranchFlow:
+      return "BranchFlow";
+    case Field::GasPressure:
+      return "GasPressure";
+    case Field::GasTemperatureIn:
+      return "GasTemperatureIn";
+    case Field::GasTemperatureOut:
+      return "GasTemperatureOut";
+    case Field::Roughness:
+      return "Roughness";
   }
   return "None";
 }

@@ -66,15 +66,15 @@ double DimensionToInternal(UnitPair pair, int unitIndex, double value);
 
 // Results that are converted for US output.
 enum class UsQuantity {
-  Flow,               // m³/h -> gal/min
-  Density,            // kg/m³ -> lb./cu.ft.
-  Viscosity,          // 10⁻⁶ kg/(m·s) -> cP
-  Velocity,           // m/s -> ft./s
-  DimensionMm,        // mm -> in.
-  DimensionM2,        // m² -> sq.yd.
-  DimensionM,         // m -> ft.
-  Roughness,          // mm -> in.
-  PressureDropPsi,    // bar -> psi
+  Flow,                 // m³/h -> gal/min
+  Density,              // kg/m³ -> lb./cu.ft.
+  Viscosity,            // 10⁻⁶ kg/(m·s) -> cP
+  Velocity,             // m/s -> ft./s
+  DimensionMm,          // mm -> in.
+  DimensionM2,          // m² -> sq.yd.
+  DimensionM,           // m -> ft.
+  Roughness,            // mm -> in.
+  PressureDropPsi,      // bar -> psi
   PressureDropLbwSqFt,  // bar -> lbw./sq.ft.
   BranchPressureDrop,   // mbar -> lbw./sq.ft.
 };

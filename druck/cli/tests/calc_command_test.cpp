@@ -54,8 +54,8 @@ TEST(DruckCalc, UnitsOfEveryInputAreTheProgramsLists) {
   const CliRun metric = run({"--v1", "101.6", "--flow", "36"});
   const CliRun us = run({"--v1", "4", "--v1-unit", "in.", "--flow", "10", "--flow-unit", "l/s"});
   const CliRun mass = run({"--v1", "4", "--v1-unit", "in.", "--flow-kind", "mass", "--flow-unit",
-                        "kg/s", "--flow", "9.982", "--density", "0,9982", "--density-unit",
-                        "kg/l", "--viscosity", "1.002", "--viscosity-unit", "cP"});
+                           "kg/s", "--flow", "9.982", "--density", "0,9982", "--density-unit",
+                           "kg/l", "--viscosity", "1.002", "--viscosity-unit", "cP"});
   const CliRun plain = run({"--v1", "101.6", "--flow", "0.01", "--flow-unit", "m3/s"});
   for (const CliRun* r : {&metric, &us, &mass, &plain}) {
     ASSERT_EQ(r->exit, kExitAdded) << r->out << r->err;
@@ -101,7 +101,7 @@ TEST(DruckCalc, RejectedResultsShowWhatWasComputed) {
   EXPECT_EQ(laminar.keys.at("dp_bar"), "");  // never computed for a laminar valve
 
   const CliRun gas = run({"--element", "10.1", "--v1", "6.2", "--gas", "--density", "1000", "--p1",
-                       "1", "--t1", "20", "--t2", "20"});
+                          "1", "--t1", "20", "--t2", "20"});
   EXPECT_EQ(gas.exit, kExitRejected);
   EXPECT_EQ(gas.keys.at("reason"), "the gas pressure drop exceeds half the inlet pressure");
 }
@@ -118,7 +118,7 @@ TEST(DruckCalc, RoughnessIsReadOnlyWhenTheElementAsksForIt) {
 
 TEST(DruckCalc, GasIsAlwaysOneElement) {
   const CliRun r = run({"--gas", "--flow", "100", "--density", "1.2", "--viscosity", "18", "--p1",
-                     "1", "--t1", "20", "--t2", "20", "--quantity", "3"});
+                        "1", "--t1", "20", "--t2", "20", "--quantity", "3"});
   EXPECT_EQ(r.exit, kExitAdded) << r.out;
   EXPECT_EQ(r.keys.at("message.1.icon"), "information");
   EXPECT_EQ(r.keys.at("message.1.text"),

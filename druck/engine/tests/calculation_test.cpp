@@ -64,10 +64,20 @@ TEST(FrictionNumber, SameRootAsTheEquationSolvedByBisection) {
     double d, re, k;
   };
   const Case cases[] = {
-      {100, 2320, 0}, {100, 1e4, 0.1}, {100, 1e5, 0},   {100, 1e5, 0.1},  {25, 3e5, 0.05},
-      {100, 1e6, 0},  {100, 5e6, 0},   {500, 2e6, 1.5}, {100, 1e7, 0.1},
+      {100, 2320, 0},
+      {100, 1e4, 0.1},
+      {100, 1e5, 0},
+      {100, 1e5, 0.1},
+      {25, 3e5, 0.05},
+      {100, 1e6, 0},
+      {100, 5e6, 0},
+      {500, 2e6, 1.5},
+      {100, 1e7, 0.1},
       // Above Re ≈ 6·10⁶ a smooth pipe drives the plain iteration to a negative λ.
-      {100, 6e6, 0},  {100, 1e7, 0},   {100, 1e8, 0},   {1000, 1e9, 0},
+      {100, 6e6, 0},
+      {100, 1e7, 0},
+      {100, 1e8, 0},
+      {1000, 1e9, 0},
   };
   for (const Case& c : cases) {
     const double expected = frictionByBisection(c.d, c.re, c.k);
@@ -146,8 +156,8 @@ TEST(Calculate, LaminarLimitIsExactly2320) {
 
 TEST(Calculate, LaminarOnlyTurbulentElementsAreRejected) {
   FixedRoughness roughness(0.1);
-  for (ElementKind kind : {ElementKind{2, 2}, ElementKind{7, 1}, ElementKind{9, 4},
-                           ElementKind{10, 2}}) {
+  for (ElementKind kind :
+       {ElementKind{2, 2}, ElementKind{7, 1}, ElementKind{9, 4}, ElementKind{10, 2}}) {
     const CalcOutcome out = Calculate(water(kind, {100, 50, 0, 0}, 0.1), roughness);
     EXPECT_TRUE(out.result.rejected);
     EXPECT_FALSE(out.result.pressureDropFound);
@@ -232,9 +242,10 @@ TEST(Calculate, NonFiniteNumbersBecomeTheFailureMessage) {
     EXPECT_TRUE(out.arithmeticFailure) << flow;
     EXPECT_FALSE(out.addToTable());
     ASSERT_EQ(out.messages.size(), 1u);
-    EXPECT_EQ(out.messages[0].text, "The volume flow is to much to calculate the selected element!!!");
-    for (double v : {out.result.w1, out.result.re1, out.result.lambda, out.result.zeta,
-                     out.result.dpBar}) {
+    EXPECT_EQ(out.messages[0].text,
+              "The volume flow is to much to calculate the selected element!!!");
+    for (double v :
+         {out.result.w1, out.result.re1, out.result.lambda, out.result.zeta, out.result.dpBar}) {
       EXPECT_TRUE(std::isfinite(v));
     }
   }
@@ -249,7 +260,10 @@ TEST(Calculate, OrificeInformationMessagesLetTheCalculationGoOn) {
     const char* text;
   };
   const Case cases[] = {
-      {{9, 1}, {100, 50, 0, 0}, 1, "An exact calculation is only possible in the range 5000=< Re =<10^7!"},
+      {{9, 1},
+       {100, 50, 0, 0},
+       1,
+       "An exact calculation is only possible in the range 5000=< Re =<10^7!"},
       {{9, 2}, {100, 50, 0, 0}, 10, "An exact calculation is only possible at Re > 10^5!"},
       {{9, 3}, {100, 90, 10, 0}, 0.8515, "An exact calculation is only possible atRe >4000 !"},
   };

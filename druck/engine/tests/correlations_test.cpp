@@ -90,8 +90,7 @@ TEST(Correlations, Branchings) {
       {"dividing passage 1", [] { return DividingPassage(1); }, 0.35},
       {"dividing branch", [] { return DividingBranch(45, 0, 0.25, 0.4); }, 1.5389789309126896},
       {"dividing branch 90", [] { return DividingBranch(90, 0.1, 1, 0.5); }, 0.7411546257938635},
-      {"combining passage", [] { return CombiningPassage(45, 0, 0.25, 0.4); },
-       -0.1575283107342127},
+      {"combining passage", [] { return CombiningPassage(45, 0, 0.25, 0.4); }, -0.1575283107342127},
       {"combining branch", [] { return CombiningBranch(45, 0, 0.25, 0.4); }, 1.9971532470182745},
   });
 }

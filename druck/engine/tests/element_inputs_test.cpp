@@ -115,32 +115,38 @@ TEST(CheckElementInputs, EdgeCasesOfTheElements) {
       {{1, 3}, {"0.9", "0.009", "1"}, {}},  // 0.9 / 0.009 = 100.00000000000001 in double
       {{2, 3}, {"100", "90"}, {smaller("Angle w:", "90.0")}},
       {{2, 3}, {"100", "89"}, {}},
-      {{3, 1}, {"100", "100"},
+      {{3, 1},
+       {"100", "100"},
        {kPlus + "The diameter of pipe D1 must be smaller than the diameter of pipe D2!"}},
-      {{3, 3}, {"50", "50"},
+      {{3, 3},
+       {"50", "50"},
        {kPlus + "The diameter of pipe D1 must be bigger than the diameter of pipe D2!"}},
-      {{4, 1}, {"100", "100", "90"}, {}},    // R/D = 1
-      {{4, 1}, {"100", "1000", "90"}, {}},   // R/D = 10
+      {{4, 1}, {"100", "100", "90"}, {}},   // R/D = 1
+      {{4, 1}, {"100", "1000", "90"}, {}},  // R/D = 10
       {{4, 1}, {"100", "99", "90"}, {kBendRatio}},
       {{4, 1}, {"100", "1001", "90"}, {kBendRatio}},
       {{4, 1}, {"0.3 in", "76.2", "90"}, {}},  // 76.2 / 7.62 = 10.000000000000002 in double
       {{4, 1}, {"7.62", "0.3 in", "90"}, {}},  // 7.62 / 7.62 = 0.9999999999999999 in double
-      {{4, 1}, {"100", "2000", "200"},           // two failures from one attempt
+      {{4, 1},
+       {"100", "2000", "200"},  // two failures from one attempt
        {kPlus + "Angle max. value: 180 degree!", kBendRatio}},
       {{4, 3}, {"2 in"}, {}},
       {{4, 3}, {"1.9 in"}, {kCastIron}},
       {{4, 3}, {"500"}, {}},
       {{4, 4}, {"100", "100", "100", "90"}, {}},  // (B+H)·R/(2·B·H) = 1
-      {{4, 4}, {"100", "100", "1001", "90"},
+      {{4, 4},
+       {"100", "100", "1001", "90"},
        {kPlus +
         "A calculation with the specified data is not possible!\nPlease reduce the radius R or "
         "enlarge the width of pipe B or enlarge the height of pipe H."}},
       {{5, 5}, {"100", "50", "0", "180"}, {smaller("Angle w in degree:", "180.0")}},
-      {{5, 8}, {"100", "201"},
+      {{5, 8},
+       {"100", "201"},
        {kPlus +
         "The ratio radius R / diameter of pipe Dmust be in the following range:\nMaximal value: "
         "2.0\nMinimal value: 0.5"}},
-      {{6, 3}, {"100", "1001"},
+      {{6, 3},
+       {"100", "1001"},
        {kPlus + "The ratio lenght of pipe L / diameter of pipe D must be smaller than 10!"}},
       {{6, 3}, {"100", "1000"}, {}},
       {{7, 4}, {"100", "12.5"}, {}},
@@ -153,7 +159,8 @@ TEST(CheckElementInputs, EdgeCasesOfTheElements) {
       {{9, 1}, {"100", "100"}, {kPlus + "D2 must be smaller than D1!", kOrificeRange}},
       {{9, 3}, {"100", "120", "10"}, {kPlus + "D2 must be smaller than D1!"}},
       {{9, 4}, {"100", "83.66600265340756"}, {}},  // (D2/D1)² = 0.7000000000000001
-      {{9, 4}, {"100", "84"},
+      {{9, 4},
+       {"100", "84"},
        {kPlus + "(D2/D1)^2 must be in the following range:\nMaximal value: 0.7\nMinimal value: "
                 "0.1"}},
       {{9, 5}, {"10", "7.745966692414834"}, {}},  // (D2/D1)² = 0.6000000000000001

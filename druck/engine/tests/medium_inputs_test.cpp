@@ -87,7 +87,7 @@ TEST(ReadMediumInputs, BranchFlow) {
   const std::string unreadable =
       "Incorrect input in the input field\n\"volume flow or mass flow of branching pipe:\"!";
   const std::pair<const char*, std::string> cases[] = {
-      {"10", tooBig},  {"12", tooBig}, {"0", unreadable}, {"", unreadable},
+      {"10", tooBig},      {"12", tooBig}, {"0", unreadable}, {"", unreadable},
       {"abc", unreadable}, {"-4", bigger}, {"4", ""},
   };
   for (const auto& [text, expected] : cases) {

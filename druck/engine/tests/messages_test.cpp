@@ -25,7 +25,7 @@ TEST(CheckRange, MessagesInTheirOrder) {
       {89.9, true, 90, false, ""},
       {90, true, 90, false, kSmaller90},  // a value equal to the bound is rejected
       {120, true, 90, false, kSmaller90},
-      {-1, true, 90, false, kBigger},     // the sign is checked before the bound
+      {-1, true, 90, false, kBigger},  // the sign is checked before the bound
       {0, false, 0, false, kBigger},
       {0, false, 0, true, ""},
       {-0.001, false, 0, true, kBigger},  // zero allowed, negative still not
@@ -33,8 +33,8 @@ TEST(CheckRange, MessagesInTheirOrder) {
   };
   for (const RangeCase& c : cases) {
     Messages messages;
-    const bool ok = CheckRange(c.value, "Angle w:", Field::V2, c.checkHigh, c.high, c.allowZero,
-                               messages);
+    const bool ok =
+        CheckRange(c.value, "Angle w:", Field::V2, c.checkHigh, c.high, c.allowZero, messages);
     EXPECT_EQ(ok, c.expected.empty()) << c.value;
     if (c.expected.empty()) {
       EXPECT_TRUE(messages.empty());

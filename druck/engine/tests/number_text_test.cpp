@@ -55,8 +55,8 @@ TEST(ReadNumber, IgnoresTheUserLocale) {
 }
 
 TEST(IntegerDigits, CountsDigitsBeforeThePoint) {
-  const std::pair<double, int> cases[] = {{0, 1},     {0.5, 1},    {9.99, 1}, {10, 2},
-                                          {12.3, 2},  {-12.3, 2},  {999, 3},  {1000, 4},
+  const std::pair<double, int> cases[] = {{0, 1},      {0.5, 1},   {9.99, 1}, {10, 2},
+                                          {12.3, 2},   {-12.3, 2}, {999, 3},  {1000, 4},
                                           {9.9e9, 10}, {1e10, 11}, {5e12, 11}};
   for (const auto& [x, digits] : cases) EXPECT_EQ(IntegerDigits(x), digits) << x;
 }
@@ -70,15 +70,12 @@ struct FormatCase {
 
 TEST(FormatNumber, FixedAndExponentForms) {
   const FormatCase cases[] = {
-      {0.0353678, 3, false, "0.035"},
-      {3523.35, 0, false, "3523"},
-      {12.3456, 2, true, "12.35"},
-      {-0.5, 3, false, "-0.500"},
-      {9999, 3, true, "9999.000"},        // 9999 is not above 9999
-      {123456, 3, true, " 1.23E+0005"},   // 11 characters, leading blank kept
-      {99999, 3, true, " 1.00E+0005"},    // mantissa rounds up into the next decade
-      {1.5e12, 0, true, " 1.50E+0012"},
-      {123456, 2, false, "123456.00"},
+      {0.0353678, 3, false, "0.035"},    {3523.35, 0, false, "3523"},
+      {12.3456, 2, true, "12.35"},       {-0.5, 3, false, "-0.500"},
+      {9999, 3, true, "9999.000"},       // 9999 is not above 9999
+      {123456, 3, true, " 1.23E+0005"},  // 11 characters, leading blank kept
+      {99999, 3, true, " 1.00E+0005"},   // mantissa rounds up into the next decade
+      {1.5e12, 0, true, " 1.50E+0012"},  {123456, 2, false, "123456.00"},
       {0.0001234, 6, false, "0.000123"},
   };
   for (const FormatCase& c : cases) {

@@ -93,16 +93,21 @@ TEST(DimensionToInternal, ConvertsOnlyTheUsItemOfAList) {
 }
 
 TEST(ToUS, ResultConversionsAndTheirInverse) {
-  EXPECT_NEAR(ToUS(UsQuantity::Flow, 0.227124285714285714), 1, 1e-12);  // 1 gal/min
-  EXPECT_NEAR(ToUS(UsQuantity::PressureDropPsi, 1), 14.5037718705, 1e-9);  // 1 / 0.068947581976
+  EXPECT_NEAR(ToUS(UsQuantity::Flow, 0.227124285714285714), 1, 1e-12);      // 1 gal/min
+  EXPECT_NEAR(ToUS(UsQuantity::PressureDropPsi, 1), 14.5037718705, 1e-9);   // 1 / 0.068947581976
   EXPECT_NEAR(ToUS(UsQuantity::PressureDropLbwSqFt, 1), 2088.54315, 1e-5);  // 1 / 0.000478802653
   EXPECT_DOUBLE_EQ(ToUS(UsQuantity::Velocity, 0.3048), 1);
   EXPECT_DOUBLE_EQ(ToUS(UsQuantity::Viscosity, 1002), 1.002);
-  const UsQuantity all[] = {UsQuantity::Flow,        UsQuantity::Density,
-                            UsQuantity::Viscosity,   UsQuantity::Velocity,
-                            UsQuantity::DimensionMm, UsQuantity::DimensionM2,
-                            UsQuantity::DimensionM,  UsQuantity::Roughness,
-                            UsQuantity::PressureDropPsi, UsQuantity::PressureDropLbwSqFt,
+  const UsQuantity all[] = {UsQuantity::Flow,
+                            UsQuantity::Density,
+                            UsQuantity::Viscosity,
+                            UsQuantity::Velocity,
+                            UsQuantity::DimensionMm,
+                            UsQuantity::DimensionM2,
+                            UsQuantity::DimensionM,
+                            UsQuantity::Roughness,
+                            UsQuantity::PressureDropPsi,
+                            UsQuantity::PressureDropLbwSqFt,
                             UsQuantity::BranchPressureDrop};
   for (UsQuantity q : all) EXPECT_NEAR(ToMetric(q, ToUS(q, 123.4)), 123.4, 1e-10);
 }
