@@ -612,6 +612,9 @@ void TTopology::MassMatrixAndForces(double t, std::span<const double> q) {
   }
   m_forces->Evaluate(ForceContext{t, m_states, m_hingeAngles}, m_loads);
 
+  // Each body adds m (Jy_a Jy_b + Jz_a Jz_b) + I nu_a nu_b for the pairs a >= b of its columns
+  // at (coordinate a, coordinate b); folding the upper part onto the lower triangle afterwards
+  // spares a comparison per entry.
   m_mass.Fill(0.0);
   std::fill(m_force.begin(), m_force.end(), 0.0);
   for (int body = 1; body <= m_nb; ++body) {
@@ -620,16 +623,25 @@ void TTopology::MassMatrixAndForces(double t, std::span<const double> q) {
     const double mass = motion.mass, inertia = motion.inertia;
     const double fy = load.fy - mass * motion.biasY;
     const double fz = load.fz - mass * motion.biasZ;
-    const auto& columns = motion.jacobian;
-    for (size_t a = 0; a < columns.size(); ++a) {
+    const TJacobianColumn* columns = motion.jacobian.data();
+    const size_t count = motion.jacobian.size();
+    for (size_t a = 0; a < count; ++a) {
       const TJacobianColumn& ca = columns[a];
       m_force[size_t(ca.coordinate)] += ca.y * fy + ca.z * fz + ca.angular * load.torque;
+      const double my = mass * ca.y, mz = mass * ca.z, iw = inertia * ca.angular;
+      double* row = m_mass.Row(ca.coordinate);
       for (size_t b = 0; b <= a; ++b) {
         const TJacobianColumn& cb = columns[b];
-        const double entry = mass * (ca.y * cb.y + ca.z * cb.z) + inertia * ca.angular * cb.angular;
-        m_mass(std::max(ca.coordinate, cb.coordinate), std::min(ca.coordinate, cb.coordinate)) +=
-            entry;
+        row[cb.coordinate] += my * cb.y + mz * cb.z + iw * cb.angular;
       }
+    }
+  }
+  for (int i = 0; i < m_nt; ++i) {
+    double* row = m_mass.Row(i);
+    for (int j = i + 1; j < m_nt; ++j) {
+      if (row[j] == 0.0) continue;
+      m_mass(j, i) += row[j];
+      row[j] = 0.0;
     }
   }
 }

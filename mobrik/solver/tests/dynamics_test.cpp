@@ -175,7 +175,7 @@ TEST(Dynamics, SliderOnAnInclinedGuideAcceleratesByGSinAlpha) {
   EXPECT_NEAR(body[2], 0.0, 1e-12);
 }
 
-TEST(Dynamics, TorqueWithoutItsJointAndGroundToGroundSpringDoNothing) {
+TEST(Dynamics, TorqueWithoutItsJointAndSpringsWithOneBodyDoNothing) {
   TMechanismBuilder b;
   const double theta = 0.3;
   const int body = b.Brick(std::cos(theta), std::sin(theta), theta);
@@ -183,6 +183,7 @@ TEST(Dynamics, TorqueWithoutItsJointAndGroundToGroundSpringDoNothing) {
   b.Torque(body, "100");  // its owner is a body, not a joint
   b.Torque(0, "100");
   b.Spring(0, 0, 0, 0, 5, 5, 1000, 1);
+  b.Spring(body, body, 0, 0, 5, 5, 1000, 1);
   TTopology topology;
   topology.BuildTopology(b.mechanism);
   const double inertia = 1.0 * 0.5 / 12.0;

@@ -194,6 +194,17 @@ TEST(Run, FourBarStaysClosedAndKeepsItsEnergy) {
   EXPECT_LT(worstEnergy, 0.02);
 }
 
+TEST(Run, MechanismWithoutBodiesRunsToItsEnd) {
+  TMechanismBuilder b;
+  b.Spring(0, 0, 0, 0, 1, 1, 50, 0.5);
+  TSimulation run(b.mechanism);
+  EXPECT_EQ(run.BodyCount(), 0);
+  EXPECT_TRUE(run.Assemble());
+  run.StartRun();
+  run.AdvanceTo(1.0);
+  EXPECT_GE(run.Time(), 1.0);
+}
+
 TEST(Run, FailingEquationsEndTheRunWithAnError) {
   TMechanismBuilder b;
   b.Body(0, 0, 0, 1.0, 0.0);  // no moment of inertia: singular

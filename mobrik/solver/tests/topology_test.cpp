@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -202,6 +203,51 @@ TEST(Topology, InitialCoordinatesAndVelocities) {
   EXPECT_NEAR(topology.State(2).omega, -3.0, 1e-15);
   // The slider moves along the vertical guide.
   EXPECT_NEAR(topology.State(3).vz, -1.5, 1e-15);
+}
+
+TEST(Topology, BodyAtNinetyDegreesHasItsFirstAxisAlongTheGlobalSecondAxis) {
+  // A joint point at (1, 0) in the body's own frame, at 90 degrees, is 1 m above its centre:
+  // hung from the ground point (0, 1), the centre is at the origin.
+  TMechanismBuilder b;
+  b.Brick(0, 0, std::numbers::pi / 2);
+  auto hinge = std::make_unique<TRotateHinge>();
+  hinge->bd1 = 0;
+  hinge->bd2 = 1;
+  hinge->rp1x = 0;
+  hinge->rp1y = 1;
+  hinge->rp2x = 1;
+  hinge->rp2y = 0;
+  b.mechanism.AddElement(std::move(hinge));
+  TTopology topology;
+  topology.BuildTopology(b.mechanism);
+  EXPECT_NEAR(topology.State(1).y, 0.0, 1e-15);
+  EXPECT_NEAR(topology.State(1).z, 0.0, 1e-15);
+  EXPECT_NEAR(topology.State(1).cosAngle, 0.0, 1e-15);
+  EXPECT_NEAR(topology.State(1).sinAngle, 1.0, 1e-15);
+}
+
+TEST(Topology, MoreThan255BodiesAndJointsAreCountedInFull) {
+  // A chain of 300 links hanging straight down: every body on the tree, the last one 300 m down,
+  // and at rest in equilibrium.
+  TMechanismBuilder b;
+  const int links = 300;
+  int previous = 0;
+  for (int i = 0; i < links; ++i) {
+    const int link = b.Brick(0, -0.5 - i, -std::numbers::pi / 2, 1.0, 1.0, 0.1);
+    b.RotationalAt(previous, link, 0, -double(i));
+    previous = link;
+  }
+  TTopology topology;
+  topology.BuildTopology(b.mechanism);
+  ASSERT_EQ(topology.BodyCount(), links);
+  EXPECT_EQ(topology.CoordinateCount(), links);
+  EXPECT_EQ(int(topology.Joints().size()), links);
+  EXPECT_NEAR(topology.State(links).z, -299.5, 1e-9);
+  const size_t n = size_t(links);
+  std::vector<double> rq(n, 0.0), rv(n, 0.0), dq(n), dv(n), acc(n);
+  const std::vector<double> q = topology.Positions(), v = topology.Velocities();
+  topology.Accelerations(0.0, q, v, 1.0, false, rq, rv, dq, dv, acc);
+  for (size_t i = 0; i < n; ++i) EXPECT_NEAR(acc[i], 0.0, 1e-9) << i;
 }
 
 TEST(Topology, ReleaseFreesEverything) {
