@@ -17,10 +17,7 @@ class TMechanismBuilder {
   int Brick(double y, double z, double angle = 0.0, double mass = 1.0, double a = 0.5,
             double b = 0.5) {
     auto brick = std::make_unique<TBrick>();
-    brick->r2 = y;
-    brick->r3 = z;
-    brick->ang = angle;
-    brick->mass = mass;
+    Place(*brick, y, z, angle, mass);
     brick->a = a;
     brick->b = b;
     brick->RecomputeInertia();
@@ -30,10 +27,7 @@ class TMechanismBuilder {
   // A body of given mass and moment of inertia.
   int Body(double y, double z, double angle, double mass, double inertia) {
     auto body = std::make_unique<TPendulum>();
-    body->r2 = y;
-    body->r3 = z;
-    body->ang = angle;
-    body->mass = mass;
+    Place(*body, y, z, angle, mass);
     body->ix = inertia;
     return mechanism.AddElement(std::move(body));
   }
@@ -78,6 +72,12 @@ class TMechanismBuilder {
   }
 
  private:
+  static void Place(TBody& body, double y, double z, double angle, double mass) {
+    body.r2 = y;
+    body.r3 = z;
+    body.ang = angle;
+    body.mass = mass;
+  }
   double AngleOf(int element) const {
     const TBody* body = mechanism.Body(element);
     return body == nullptr ? 0.0 : body->ang;
