@@ -600,11 +600,18 @@ int calculate(const Options& options, std::ostream& out) {
                          roughness.messages.end());
   report.messages.insert(report.messages.end(), outcome.messages.begin(), outcome.messages.end());
 
-  if (!outcome.inputsRead || roughness.failed) {
+  // Reading stops at an unreadable field, but also at the branch flow's checks (above zero,
+  // below the main flow), which are failed checks of readable values.
+  const bool unreadable =
+      roughness.failed ||
+      (!outcome.inputsRead &&
+       (outcome.messages.empty() ||
+        outcome.messages.back().text.starts_with("Incorrect input in the input field\n")));
+  if (unreadable) {
     report.status = "input-error";
     report.reason = "a value could not be read";
     report.exit = kExitInputError;
-  } else if (!outcome.inputsValid) {
+  } else if (!outcome.inputsRead || !outcome.inputsValid) {
     report.status = "invalid";
     report.reason = "a value failed its check";
     report.exit = kExitInvalid;

@@ -75,6 +75,11 @@ TEST(DruckCalc, ExitStatusSaysWhatHappened) {
       {{"--element", "7.1", "--flow", "0.1"}, kExitRejected, "rejected"},
       {{"--flow", "1e300"}, kExitFailed, "failed"},
       {{"--element", "9.1", "--v1", "100", "--v2", "80", "--flow", "20"}, kExitAdded, "added"},
+      // The branch flow is read and then checked against zero and the main flow: an empty or zero
+      // field is unreadable, a negative or too large one fails its check.
+      {{"--element", "5.5", "--flow", "10", "--branch-flow", "0"}, kExitInputError, "input-error"},
+      {{"--element", "5.5", "--flow", "10", "--branch-flow", "-4"}, kExitInvalid, "invalid"},
+      {{"--element", "5.6", "--flow", "10", "--branch-flow", "10"}, kExitInvalid, "invalid"},
   };
   for (const Case& c : cases) {
     const CliRun r = run(c.args);
