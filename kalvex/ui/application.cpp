@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "project/data_location.h"
+#include "project/settings.h"
 #include "ui/main_window.h"
+#include "ui/user_dialogs.h"
 
 namespace kalvex {
 
@@ -26,8 +29,19 @@ int runApplication(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("kalvex");
-  TMainForm window;
+  TStandardDialogs dialogs;
+  // Kalvex.ini is read from the program's folder first; the user's configuration folder takes
+  // over when the program's folder cannot be written.
+  SettingsLocation location;
+  location.programDir = executableDir();
+  try {
+    location.userDir = userConfigDir();
+  } catch (const std::exception&) {
+    location.userDir = location.programDir;
+  }
+  TMainForm window(dialogs, TKalvexSettings(location), location.programDir);
   window.show();
+  window.startUp();
   if (!screenshot.isEmpty()) {
     QApplication::processEvents();
     return window.grab().save(screenshot, "PNG") ? EXIT_SUCCESS : EXIT_FAILURE;
