@@ -159,6 +159,19 @@ TEST(DruckCalc, JsonCarriesTheSameContent) {
   EXPECT_NE(invalid.out.find("\"results\": null"), std::string::npos);
 }
 
+TEST(DruckCalc, TextFromTheCommandLineKeepsTheOutputWellFormed) {
+  // A medium name typed in an 8-bit code page ("ä" is the single byte E4, no UTF-8) becomes the
+  // replacement character in JSON, which must be UTF-8; a well-formed "°" passes unchanged.
+  const CliRun json = run({"--medium", "W\xe4sser \"20 \xc2\xb0" "C\"", "--json"});
+  EXPECT_NE(json.out.find("\"medium\": \"W\\ufffdsser \\\"20 \xc2\xb0" "C\\\"\",\n"),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(json.out.find('\xe4'), std::string::npos);
+  // A carriage return would split a key=value line for most readers.
+  const CliRun plain = run({"--medium", "a\rb"});
+  EXPECT_EQ(plain.keys.at("medium"), "a\\rb");
+}
+
 TEST(DruckCalc, ListsTheCatalogue) {
   const CliRun plain = run({"--list-elements"});
   EXPECT_EQ(plain.exit, kExitAdded);
