@@ -627,7 +627,7 @@ int calculate(const Options& options, std::ostream& out) {
   report.gas = medium.isGas;
   if (medium.isGas) {
     const NumberRead quantity = ReadNumber(element.quantityText);
-    if (!quantity.ok || quantity.value != 1) {
+    if (!quantity.ok || quantity.value > 1) {
       report.messages.push_back(
           {"Calculation of gases: If the quantity of elements is >1 you "
            "can get errors!\nThe program sets this value to 1!",

@@ -129,6 +129,14 @@ TEST(DruckCalc, GasIsAlwaysOneElement) {
   EXPECT_EQ(r.keys.at("message.1.text"),
             "Calculation of gases: If the quantity of elements is >1 you can get errors!\\nThe "
             "program sets this value to 1!");
+  // The note concerns a quantity above 1 only; any quantity of a gas is computed as one element.
+  for (const char* quantity : {"1", "0.5"}) {
+    const CliRun one = run({"--gas", "--flow", "100", "--density", "1.2", "--viscosity", "18",
+                            "--p1", "1", "--t1", "20", "--t2", "20", "--quantity", quantity});
+    EXPECT_EQ(one.exit, kExitAdded) << quantity;
+    EXPECT_FALSE(one.keys.contains("message.1.text")) << quantity;
+    EXPECT_EQ(one.keys.at("dp_bar"), r.keys.at("dp_bar")) << quantity;
+  }
   const CliRun missing = run({"--gas", "--flow", "100", "--p1", "1", "--t1", "20"});
   EXPECT_EQ(missing.exit, kExitInputError);
   EXPECT_EQ(missing.keys.at("message.1.field"), "GasTemperatureOut");
