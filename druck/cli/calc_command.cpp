@@ -498,7 +498,8 @@ void listElements(bool json, std::ostream& out) {
       out << ", \"extra\": "
           << (spec.extra == ExtraWindow::None ? "null" : jsonString(extraName(spec.extra))) << "}";
     } else {
-      out << kindText(spec.kind) << "\t" << ElementTitle(spec.kind) << "\n";
+      out << kindText(spec.kind) << "\t" << ElementTitle(spec.kind)
+          << "\tpicture=" << PictureFile(spec.kind) << "\n";
       for (std::size_t i = 0; i < 4; ++i) {
         const FieldSpec& f = spec.fields[i];
         if (f.label.empty()) continue;

@@ -170,8 +170,12 @@ TEST(DruckCalc, JsonCarriesTheSameContent) {
 TEST(DruckCalc, TextFromTheCommandLineKeepsTheOutputWellFormed) {
   // A medium name typed in an 8-bit code page ("ä" is the single byte E4, no UTF-8) becomes the
   // replacement character in JSON, which must be UTF-8; a well-formed "°" passes unchanged.
-  const CliRun json = run({"--medium", "W\xe4sser \"20 \xc2\xb0" "C\"", "--json"});
-  EXPECT_NE(json.out.find("\"medium\": \"W\\ufffdsser \\\"20 \xc2\xb0" "C\\\"\",\n"),
+  const CliRun json = run({"--medium",
+                           "W\xe4sser \"20 \xc2\xb0"
+                           "C\"",
+                           "--json"});
+  EXPECT_NE(json.out.find("\"medium\": \"W\\ufffdsser \\\"20 \xc2\xb0"
+                          "C\\\"\",\n"),
             std::string::npos)
       << json.out;
   EXPECT_EQ(json.out.find('\xe4'), std::string::npos);
@@ -187,7 +191,10 @@ TEST(DruckCalc, ListsTheCatalogue) {
   std::istringstream lines(plain.out);
   for (std::string line; std::getline(lines, line);) elements += line[0] != '\t' ? 1 : 0;
   EXPECT_EQ(elements, 46);
-  EXPECT_NE(plain.out.find("4.4\tBends - Rectangular bend\n"), std::string::npos);
+  // Picture numbers: the group's first number plus the element's number less one.
+  EXPECT_NE(plain.out.find("4.4\tBends - Rectangular bend\tpicture=2104.bmp\n"), std::string::npos);
+  EXPECT_NE(plain.out.find("10.2\tDiverse - Resistance coefficient\tpicture=2802.bmp\n"),
+            std::string::npos);
   EXPECT_NE(plain.out.find("\toption\tThe Surface of Pipe is:\titems=smooth,rough\n"),
             std::string::npos);
   const CliRun json = run({"--list-elements", "--json"});
