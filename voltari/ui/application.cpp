@@ -1,15 +1,42 @@
 // Starting voltari.
 #include "ui/application.h"
 
-#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
 #include <QStringList>
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
+#include "settings/data_location.h"
+#include "ui/error_display.h"
 #include "ui/main_window.h"
+#include "ui/program_context.h"
 
 namespace voltari {
+
+void loadStartupSettings(ProgramSettings& settings, const QString& startFolder,
+                         const QString& configFile) {
+  readOptionsFile(QDir(startFolder).filePath("options.ini").toStdString(), settings);
+  const QSettings config(configFile, QSettings::IniFormat);
+  const std::string code =
+      config.value("TestMode/AccessCode", QString::fromLatin1(kDefaultTestModeAccessCode.data(), 3))
+          .toString()
+          .toStdString();
+  // A code that is not three digits could never be typed into the three fields.
+  settings.testModeAccessCode = isValidAccessCode(code) ? code : std::string(kDefaultTestModeAccessCode);
+}
+
+QString instructorConfigFile() {
+  try {
+    return QString::fromStdString((userConfigDir() / "voltari.ini").string());
+  } catch (const std::exception&) {
+    return QString();  // no configuration folder: the defaults hold
+  }
+}
 
 int runApplication(int argc, char** argv) {
   QString screenshot;
@@ -24,9 +51,19 @@ int runApplication(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
 
-  QApplication app(argc, argv);
+  VoltariApplication app(argc, argv);
   QApplication::setApplicationName("voltari");
-  TMain_Form window;
+  QApplication::setFont(QFont("Arial", 10));
+
+  ProgramContext context;
+  loadStartupSettings(context.settings, QDir::currentPath(), instructorConfigFile());
+  TMain_Form window(context);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const ScreenPoint origin = centredWorkingAreaOrigin(screen->geometry().width(),
+                                                        screen->geometry().height());
+    window.move(origin.left, origin.top);
+  }
+  if (context.settings.wallpaperShown && screenshot.isEmpty()) context.setWallpaperShown(true);
   window.show();
   if (!screenshot.isEmpty()) {
     QApplication::processEvents();

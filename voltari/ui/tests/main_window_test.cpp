@@ -1,15 +1,39 @@
-// The main menu opens with its caption in the 640 x 480 working area, and Quit closes it.
+// The main menu opens with its caption in the 640 x 480 working area, opens the settings windows,
+// hides the instructor buttons when the options say so, and Quit closes it.
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include "ui/information_form.h"
 #include "ui/main_window.h"
+#include "ui/options_dialog.h"
+#include "ui/program_context.h"
+#include "ui/setups_form.h"
+#include "ui/test_form.h"
+
+using namespace voltari;
+
+namespace {
+
+// Runs `check` on the modal window the next click opens, then closes that window.
+template <typename Window, typename Check>
+void whenOpened(Window* window, Check check) {
+  QTimer::singleShot(0, window, [window, check] {
+    check();
+    window->close();
+  });
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
   void showsCaptionAndQuits() {
-    voltari::TMain_Form window;
+    ProgramContext context;
+    TMain_Form window(context);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QString("Voltari"));
@@ -18,6 +42,48 @@ class MainWindowTest : public QObject {
     QVERIFY(quit != nullptr);
     QTest::mouseClick(quit, Qt::LeftButton);
     QVERIFY(!window.isVisible());
+  }
+
+  void opensTheSettingsWindows() {
+    ProgramContext context;
+    TMain_Form window(context);
+    window.show();
+    bool seen = false;
+    whenOpened(window.scoreOptionForm(), [&] { seen = window.scoreOptionForm()->isVisible(); });
+    QTest::mouseClick(window.OptionsButton, Qt::LeftButton);
+    QVERIFY(seen);
+
+    seen = false;
+    whenOpened(window.informationForm(), [&] { seen = window.informationForm()->isVisible(); });
+    QTest::mouseClick(window.ProgramInformationButton, Qt::LeftButton);
+    QVERIFY(seen);
+
+    QTest::mouseClick(window.AnimationSpeedSetup, Qt::LeftButton);
+    QVERIFY(window.setupsForm()->isVisible());
+    window.setupsForm()->close();
+
+    seen = false;
+    whenOpened(window.testForm(), [&] { seen = window.testForm()->isVisible(); });
+    QTest::mouseDClick(window.BraskoLogoImage, Qt::LeftButton);
+    QVERIFY(seen);
+  }
+
+  void showingTheMenuBringsBackTheAnimationInterval() {
+    ProgramContext context;
+    TMain_Form window(context);
+    context.startGradingFlash();
+    window.show();
+    QCOMPARE(context.animationTimer().interval(), 2000);
+  }
+
+  void utilityButtonsOffHidesTheInstructorButtons() {
+    ProgramContext context;
+    context.settings.instructorButtonsShown = false;
+    TMain_Form window(context);
+    window.show();
+    QVERIFY(!window.OptionsButton->isVisible());
+    QVERIFY(!window.ProgramInformationButton->isVisible());
+    QVERIFY(window.AnimationSpeedSetup->isVisible());
   }
 };
 

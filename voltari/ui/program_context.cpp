@@ -1,0 +1,59 @@
+// The program-wide objects: timers, wallpaper and auto-centring.
+#include "ui/program_context.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/wallpaper.h"
+
+namespace voltari {
+
+ProgramContext::ProgramContext(QObject* parent) : QObject(parent) {
+  m_animationTimer.setInterval(settings.animationIntervalMs);
+  m_animationTimer.start();
+  m_housekeeping.setInterval(1000);
+  connect(&m_housekeeping, &QTimer::timeout, this, &ProgramContext::centreWindows);
+  m_housekeeping.start();
+}
+
+ProgramContext::~ProgramContext() { delete m_wallpaper; }
+
+void ProgramContext::setAnimationInterval(int intervalMs) {
+  settings.animationIntervalMs = intervalMs;
+  m_animationTimer.setInterval(intervalMs);
+  emit animationIntervalChanged(intervalMs);
+}
+
+void ProgramContext::startGradingFlash() { m_animationTimer.setInterval(kGradingFlashIntervalMs); }
+
+void ProgramContext::restoreAnimationInterval() {
+  m_animationTimer.setInterval(settings.animationIntervalMs);
+}
+
+void ProgramContext::setWallpaperShown(bool shown) {
+  settings.wallpaperShown = shown;
+  if (shown) {
+    if (m_wallpaper.isNull()) m_wallpaper = new TWallpaper();
+    m_wallpaper->showBehindEverything();
+  } else if (!m_wallpaper.isNull()) {
+    m_wallpaper->hide();
+  }
+}
+
+TWallpaper* ProgramContext::wallpaper() const { return m_wallpaper; }
+
+void ProgramContext::addCentredWindow(QWidget* window) { m_centredWindows.append(window); }
+
+void ProgramContext::centreWindows() {
+  if (!settings.autoCenterOn) return;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QSize size = screen->geometry().size();
+  const ScreenPoint origin = centredWorkingAreaOrigin(size.width(), size.height());
+  for (const QPointer<QWidget>& window : m_centredWindows) {
+    // The working area is the client area; the frame sits around it.
+    if (!window.isNull() && window->isVisible()) window->move(origin.left, origin.top);
+  }
+}
+
+}  // namespace voltari

@@ -1,0 +1,58 @@
+// The program-wide objects of voltari: the settings, the exercise in hand with its certificate
+// captions, the animation timer, the wallpaper and the one-second housekeeping that keeps the
+// exercise windows centred.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "grades/grade_record.h"
+#include "settings/exercise_state.h"
+#include "settings/program_settings.h"
+
+namespace voltari {
+
+class TWallpaper;
+
+class ProgramContext : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ProgramContext(QObject* parent = nullptr);
+  ~ProgramContext() override;
+
+  ProgramSettings settings;
+  ExerciseState exercise;
+  CertificateCaptions captions;
+
+  // The program-wide animation timer, running at the animation interval.
+  QTimer& animationTimer() { return m_animationTimer; }
+  // Sets the animation interval (ms) and the timer with it.
+  void setAnimationInterval(int intervalMs);
+  // Grading flashes rows at the fixed 300 ms; showing the main menu brings back the interval.
+  void startGradingFlash();
+  void restoreAnimationInterval();
+
+  // Shows or hides the wallpaper and records the setting.
+  void setWallpaperShown(bool shown);
+  TWallpaper* wallpaper() const;
+
+  // Windows that auto-centring keeps on the centred 640 x 480 working area.
+  void addCentredWindow(QWidget* window);
+  // Moves the registered windows to the centred working area unless auto-centring is off.
+  void centreWindows();
+
+ signals:
+  void animationIntervalChanged(int intervalMs);
+
+ private:
+  QTimer m_animationTimer;
+  QTimer m_housekeeping;
+  QPointer<TWallpaper> m_wallpaper;
+  QList<QPointer<QWidget>> m_centredWindows;
+};
+
+}  // namespace voltari
