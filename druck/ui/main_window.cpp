@@ -1,30 +1,645 @@
-// The main window of druck.
+// The main window of druck: panels, menu and the commands that join the windows.
 #include "ui/main_window.h"
 
+#include "engine/calculation.h"
+#include "engine/units.h"
+#include "project/column_inputs.h"
+#include "ui/element_pictures.h"
+#include "ui/input_windows.h"
+#include "ui/message_service.h"
+#include "ui/roughness_dialog.h"
+#include "ui/select_element_dialog.h"
+#include "ui/short_display.h"
+#include "ui/table_document.h"
+#include "ui/table_window.h"
+#include "ui/text.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <exception>
 
 namespace druck {
+namespace {
 
-TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent) {
+const QString kSavingUnavailable =
+    "Saving of projects is not available in this version.\nThe project stays as it is.";
+
+// A text field of `characters` digits.
+QLineEdit* numberEdit(const char* name, int characters, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(characters + 2, '0')) + 8);
+  return edit;
+}
+
+void fillList(QComboBox* list, std::span<const std::string_view> labels) {
+  const QSignalBlocker blocker(list);
+  list->clear();
+  for (std::string_view label : labels) list->addItem(toQString(label));
+}
+
+// Keeps a hidden widget's place, so the panels do not jump when an element uses fewer fields.
+void keepPlace(QWidget* widget) {
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+}
+
+QPushButton* laterButton(const QString& text, QWidget* parent) {
+  // These open the property sources and reference databases, which come with their own windows.
+  auto* button = new QPushButton(text, parent);
+  button->setEnabled(false);
+  return button;
+}
+
+}  // namespace
+
+template <typename Command>
+void TMyWindow::guarded(Command command) {
+  // No exception may leave a command: it is shown like any other message.
+  try {
+    command();
+  } catch (const std::exception& error) {
+    m_messages.inform(this, Message{error.what(), MessageIcon::Error, Field::None});
+  }
+}
+
+TMyWindow::TMyWindow(MessageService* messages, QWidget* parent)
+    : QMainWindow(parent),
+      m_messages(messages != nullptr ? *messages : ScreenMessages()),
+      m_document(new TableDocument(this)) {
   setObjectName("MyWindow");
   setWindowTitle("Strelo 5.0");
+
+  auto* central = new QWidget(this);
+  auto* panels = new QHBoxLayout(central);
+  panels->addWidget(createElementPanel());
+  panels->addWidget(createMediumPanel());
+  setCentralWidget(central);
+
+  m_tableWindow = new TAusgabe_Fenster(*m_document, this);
+  m_shortDisplay = new TKurzAnzeige(*m_document, this);
+  m_roughness = new TRauDialog(m_messages, this);
+  m_selectDialog = new TBtnBottomDlg(this);
+  m_gasWindow = new TGasdaten(this);
+  m_surfaceWindow = new TZusatzElementfenster(this);
+  m_branchWindow = new TZusatzVolumenstromfenster(this);
+
   createMenus();
-  auto* placeholder = new QLabel("Element of pipe", this);
-  placeholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  placeholder->setMargin(12);
-  setCentralWidget(placeholder);
-  resize(760, 520);
+  connect(m_tableWindow, &TAusgabe_Fenster::copyToInputsRequested, this,
+          [this](int column) { guarded([&] { CopyToEditWindows(column); }); });
+  connect(m_tableWindow, &TAusgabe_Fenster::saveRequested, this, &TMyWindow::savingUnavailable);
+  connect(m_document, &TableDocument::changed, this, &TMyWindow::updateMenus);
+
+  showElement(InitialElementPanel());
+  showMedium(MediumPanel{});
+  setFixedSize(sizeHint());
+  updateMenus();
+}
+
+TMyWindow::~TMyWindow() {
+  // The windows that show the table go before the table itself.
+  delete m_shortDisplay;
+  delete m_tableWindow;
+}
+
+QWidget* TMyWindow::createElementPanel() {
+  auto* box = new QGroupBox("Element of pipe", this);
+  box->setObjectName("ElementPanel");
+  auto* layout = new QVBoxLayout(box);
+
+  m_elementTitle = new QLabel(box);
+  m_elementTitle->setObjectName("ElementTitle");
+  QFont titleFont = m_elementTitle->font();
+  titleFont.setBold(true);
+  m_elementTitle->setFont(titleFont);
+  QPalette red = m_elementTitle->palette();
+  red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+  m_elementTitle->setPalette(red);
+  layout->addWidget(m_elementTitle);
+
+  m_picture = new QLabel(box);
+  m_picture->setObjectName("ElementPicture");
+  m_picture->setFrameShape(QFrame::StyledPanel);
+  m_picture->setFrameShadow(QFrame::Sunken);
+  m_picture->setFixedSize(kElementPictureSize + QSize(4, 4));
+  m_picture->setAlignment(Qt::AlignCenter);
+  layout->addWidget(m_picture, 0, Qt::AlignHCenter);
+
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(0, 1);
+  const int labelWidth = fontMetrics().horizontalAdvance("Internal diameter of pipe Di:  ");
+  for (int i = 0; i < 4; ++i) {
+    FieldRow& row = m_fields[static_cast<std::size_t>(i)];
+    const QString number = QString::number(i + 1);
+    row.label = new QLabel(box);
+    row.label->setObjectName("Va" + number + "_Label");
+    row.label->setMinimumWidth(labelWidth);
+    row.edit = numberEdit(qPrintable("Va" + number + "_Edit"), 6, box);
+    row.label->setBuddy(row.edit);
+    grid->addWidget(row.label, i, 0);
+    grid->addWidget(row.edit, i, 1);
+    for (QWidget* widget : {static_cast<QWidget*>(row.label), static_cast<QWidget*>(row.edit)}) {
+      keepPlace(widget);
+    }
+    if (i < 3) {
+      row.units = new QComboBox(box);
+      row.units->setObjectName("Va" + number + "_Einheit");
+      row.units->setMinimumWidth(fontMetrics().horizontalAdvance("sq.yd.") + 40);
+      row.fixedUnit = new QLabel(box);
+      row.fixedUnit->setObjectName("Va" + number + "_FixEinheit");
+      grid->addWidget(row.units, i, 2);
+      grid->addWidget(row.fixedUnit, i, 2);
+      keepPlace(row.units);
+    }
+  }
+  auto* quantityLabel = new QLabel(toQString(kQuantityLabel), box);
+  m_quantity = numberEdit("Anzahl_Edit", 3, box);
+  quantityLabel->setBuddy(m_quantity);
+  grid->addWidget(quantityLabel, 4, 0);
+  grid->addWidget(m_quantity, 4, 1);
+  layout->addLayout(grid);
+
+  m_optionGroup = new QGroupBox(box);
+  m_optionGroup->setObjectName("Option_Group");
+  auto* options = new QHBoxLayout(m_optionGroup);
+  for (int i = 0; i < 2; ++i) {
+    auto* button = new QRadioButton(m_optionGroup);
+    button->setObjectName(QString("Option%1").arg(i));
+    options->addWidget(button);
+    m_option[static_cast<std::size_t>(i)] = button;
+  }
+  keepPlace(m_optionGroup);
+  layout->addWidget(m_optionGroup);
+  layout->addStretch();
+
+  auto* buttons = new QGridLayout;
+  m_calculate = new QPushButton("Calculate pressure drop", box);
+  m_calculate->setObjectName("Berechnungsschalter");
+  QFont bold = m_calculate->font();
+  bold.setBold(true);
+  m_calculate->setFont(bold);
+  auto* select = new QPushButton("Select pipe element", box);
+  select->setObjectName("Elementwahl");
+  buttons->addWidget(m_calculate, 0, 0);
+  buttons->addWidget(select, 0, 1);
+  buttons->addWidget(laterButton("Resistance coefficient database", box), 1, 0);
+  buttons->addWidget(laterButton("Pipe informations", box), 1, 1);
+  layout->addLayout(buttons);
+
+  connect(m_calculate, &QPushButton::clicked, this,
+          [this] { guarded([this] { BerechnungsschalterClick(); }); });
+  connect(select, &QPushButton::clicked, this, [this] { guarded([this] { ElementwahlClick(); }); });
+  return box;
+}
+
+QWidget* TMyWindow::createMediumPanel() {
+  auto* box = new QGroupBox("Flow medium", this);
+  box->setObjectName("MediumPanel");
+  auto* layout = new QVBoxLayout(box);
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(0, 1);
+
+  auto* nameLabel = new QLabel(toQString(kMediumLabel), box);
+  m_medium = new QLineEdit(box);
+  m_medium->setObjectName("Medium_Edit");
+  m_medium->setMaxLength(static_cast<int>(kMediumNameMaxLength));
+  nameLabel->setBuddy(m_medium);
+  grid->addWidget(nameLabel, 0, 0);
+  grid->addWidget(m_medium, 0, 1, 1, 2);
+
+  m_flowKind = new QComboBox(box);
+  m_flowKind->setObjectName("Stromart_Combo");
+  fillList(m_flowKind, FlowKindLabels());
+  m_flow = numberEdit("Menge_Edit", 6, box);
+  m_flowUnit = new QComboBox(box);
+  m_flowUnit->setObjectName("Menge_Einheit");
+  grid->addWidget(m_flowKind, 1, 0);
+  grid->addWidget(m_flow, 1, 1);
+  grid->addWidget(m_flowUnit, 1, 2);
+
+  auto* densityLabel = new QLabel(toQString(kDensityLabel), box);
+  m_density = numberEdit("Dichte_Edit", 6, box);
+  densityLabel->setBuddy(m_density);
+  m_densityUnit = new QComboBox(box);
+  m_densityUnit->setObjectName("Dichte_Einheit");
+  fillList(m_densityUnit, UnitLabels(Quantity::Density));
+  grid->addWidget(densityLabel, 2, 0);
+  grid->addWidget(m_density, 2, 1);
+  grid->addWidget(m_densityUnit, 2, 2);
+
+  m_viscosityKind = new QComboBox(box);
+  m_viscosityKind->setObjectName("Viskoart_Combo");
+  fillList(m_viscosityKind, ViscosityKindLabels());
+  m_viscosity = numberEdit("Visko_Edit", 6, box);
+  m_viscosityUnit = new QComboBox(box);
+  m_viscosityUnit->setObjectName("Visko_Einheit");
+  grid->addWidget(m_viscosityKind, 3, 0);
+  grid->addWidget(m_viscosity, 3, 1);
+  grid->addWidget(m_viscosityUnit, 3, 2);
+
+  grid->addWidget(new QLabel("Condition:", box), 4, 0);
+  auto* condition = new QHBoxLayout;
+  m_liquid = new QRadioButton(toQString(kConditionItems[0]), box);
+  m_liquid->setObjectName("Fluessig_Radio");
+  m_gas = new QRadioButton(toQString(kConditionItems[1]), box);
+  m_gas->setObjectName("Gas_Radio");
+  condition->addWidget(m_liquid);
+  condition->addWidget(m_gas);
+  condition->addStretch();
+  grid->addLayout(condition, 4, 1, 1, 2);
+  layout->addLayout(grid);
+  layout->addStretch();
+
+  auto* sources = new QGridLayout;
+  const char* titles[] = {"Properties of water",       "Properties of other fluids",
+                          "Properties of air",         "Properties of saturated steam",
+                          "Properties of other gases", "User defined database"};
+  for (int i = 0; i < 6; ++i) sources->addWidget(laterButton(titles[i], box), i / 2, i % 2);
+  layout->addLayout(sources);
+
+  connect(m_flowKind, &QComboBox::currentIndexChanged, this, &TMyWindow::flowKindChanged);
+  connect(m_viscosityKind, &QComboBox::currentIndexChanged, this,
+          &TMyWindow::viscosityKindChanged);
+  connect(m_flowUnit, &QComboBox::currentTextChanged, this,
+          [this](const QString& unit) { m_branchWindow->setUnitLabel(unit); });
+  connect(m_liquid, &QRadioButton::clicked, this, [this] { SetGas(false); });
+  connect(m_gas, &QRadioButton::clicked, this, [this] { SetGas(true); });
+  return box;
 }
 
 void TMyWindow::createMenus() {
+  // Menu items of tools that come with their own windows stay disabled until those exist.
+  auto later = [](QAction* action) { action->setEnabled(false); };
+
   QMenu* file = menuBar()->addMenu("&File");
-  file->addAction("E&xit", QKeySequence(), this, &QWidget::close);
-  for (const char* title :
-       {"&Edit", "&View", "&Table", "&Flow Medium", "&Pipe", "&Calculate", "&Extras", "&Help"}) {
-    menuBar()->addMenu(title);
+  file->addAction("&New project", this, [this] { guarded([this] { NewProject1Click(); }); });
+  later(file->addAction("&Open project..."));
+  later(file->addAction("&Save project"));
+  later(file->addAction("Save project &as..."));
+  file->addSeparator();
+  file->addAction("E&xit", this, &QWidget::close);
+
+  m_editMenu = menuBar()->addMenu("&Edit");
+  m_copy = m_editMenu->addAction("&Copy", this, [] {
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->copy();
+  });
+  m_paste = m_editMenu->addAction("&Paste", this, [] {
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->paste();
+  });
+  m_delete = m_editMenu->addAction("&Delete", this, [] {
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->del();
+  });
+  connect(m_editMenu, &QMenu::aboutToShow, this, &TMyWindow::updateEditMenu);
+
+  QMenu* view = menuBar()->addMenu("&View");
+  m_viewTable = view->addAction("Calculation &table");
+  m_viewTable->setCheckable(true);
+  m_viewShort = view->addAction("Calculation &short display");
+  m_viewShort->setCheckable(true);
+  connect(m_viewTable, &QAction::triggered, m_tableWindow, &QWidget::setVisible);
+  connect(m_viewShort, &QAction::triggered, m_shortDisplay, &QWidget::setVisible);
+  connect(m_tableWindow, &TAusgabe_Fenster::visibilityChanged, m_viewTable, &QAction::setChecked);
+  connect(m_shortDisplay, &TKurzAnzeige::visibilityChanged, m_viewShort, &QAction::setChecked);
+
+  QMenu* table = menuBar()->addMenu("&Table");
+  later(table->addAction("Change table c&olumn..."));
+  later(table->addAction("Change t&able..."));
+  table->addSeparator();
+  later(table->addAction("&Print table..."));
+  later(table->addAction("Change &font..."));
+  later(table->addAction("Zoom  &in"));
+  later(table->addAction("Zoom &out"));
+  table->addSeparator();
+  m_deleteColumn = table->addAction("&Delete select column", this,
+                                    [this] { guarded([this] { m_tableWindow->DeleteColumnClick(); }); });
+  m_copyTable = table->addAction("&Copy to clipboard", this,
+                                 [this] { m_tableWindow->CopyTableClick(); });
+  m_copyToInputs = table->addAction("Copy to &edit-windows", this, [this] {
+    guarded([this] { CopyToEditWindows(m_tableWindow->selectedColumn()); });
+  });
+  table->addSeparator();
+  later(table->addAction("Change column &width..."));
+  later(table->addAction("Print Calculation Short Displa&y..."));
+  connect(table, &QMenu::aboutToShow, this, &TMyWindow::updateMenus);
+
+  QMenu* medium = menuBar()->addMenu("&Flow Medium");
+  for (const char* item :
+       {"Properties of &water...", "Properties of other &fluids...", "Properties of &air...",
+        "Properties of &saturated steam...", "Properties of other &gases...",
+        "User defined &database...", "User defined database &edit..."}) {
+    later(medium->addAction(item));
   }
+
+  QMenu* pipe = menuBar()->addMenu("&Pipe");
+  pipe->addAction("&Select pipe element...", this,
+                  [this] { guarded([this] { ElementwahlClick(); }); });
+  later(pipe->addAction("Pipe &informations..."));
+  later(pipe->addAction("&Resistance coefficient database..."));
+
+  QMenu* calculate = menuBar()->addMenu("&Calculate");
+  calculate->addAction("&Pressure drop", QKeySequence(Qt::Key_F3), this,
+                       [this] { guarded([this] { BerechnungsschalterClick(); }); });
+  calculate->addSeparator();
+  for (const char* item :
+       {"P&ressure drop = f (rate of flow)...", "Economic diameter of pipe &liquid...",
+        "Economic diameter of pipe &gas...", "&Head...", "&NPSH...",
+        "V&olume of pipe/Filling time...", "&Velocity to rate of flow...",
+        "&Rate of flow to velocity...", "Normal-m³ to Working-m³...",
+        "kv value to resistance coefficient...", "Cv value to resistance coefficient...",
+        "&Quick pump design..."}) {
+    later(calculate->addAction(QString::fromUtf8(item)));
+  }
+
+  QMenu* extras = menuBar()->addMenu("&Extras");
+  later(extras->addAction("&Settings..."));
+  QMenu* help = menuBar()->addMenu("&Help");
+  later(help->addAction("&Index"));
+}
+
+// ---- the panels and the inputs they hold ------------------------------------------------------
+
+ElementPanel TMyWindow::elementPanel() const {
+  ElementPanel panel = m_shownElement;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const FieldRow& row = m_fields[i];
+    panel.fields[i].text = row.edit->text().toStdString();
+    if (row.units != nullptr) panel.fields[i].unitIndex = std::max(0, row.units->currentIndex());
+  }
+  panel.quantityText = m_quantity->text().toStdString();
+  panel.quantityEnabled = m_quantity->isEnabled();
+  panel.optionIndex = m_option[1]->isChecked() ? 1 : 0;
+  panel.surfaceIndex = m_surfaceWindow->surfaceIndex();
+  panel.branchFlowText = m_branchWindow->edit()->text().toStdString();
+  return panel;
+}
+
+MediumPanel TMyWindow::mediumPanel() const {
+  MediumPanel panel;
+  panel.name = m_medium->text().toStdString();
+  panel.isGas = m_gas->isChecked();
+  panel.flowKind = m_flowKind->currentIndex();
+  panel.flowText = m_flow->text().toStdString();
+  panel.flowUnit = m_flowUnit->currentIndex();
+  panel.densityText = m_density->text().toStdString();
+  panel.densityUnit = m_densityUnit->currentIndex();
+  panel.viscosityKind = m_viscosityKind->currentIndex();
+  panel.viscosityText = m_viscosity->text().toStdString();
+  panel.viscosityUnit = m_viscosityUnit->currentIndex();
+  m_gasWindow->readInto(panel);
+  return panel;
+}
+
+void TMyWindow::showElement(const ElementPanel& panel) {
+  m_shownElement = panel;
+  m_kind = panel.kind;
+  m_elementTitle->setText(QString::fromStdString(panel.title));
+  if (const ElementSpec* spec = FindElement(panel.kind)) {
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture = QPixmap::fromImage(ElementPicture(spec->picture, ratio));
+    picture.setDevicePixelRatio(ratio);
+    m_picture->setPixmap(picture);
+    m_picture->setToolTip(toQString(spec->name));
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    const PanelField& field = panel.fields[i];
+    FieldRow& row = m_fields[i];
+    row.label->setText(QString::fromStdString(field.label));
+    row.edit->setText(QString::fromStdString(field.text));
+    row.label->setVisible(field.visible);
+    row.edit->setVisible(field.visible);
+    if (row.units == nullptr) continue;
+    const UnitPairLabels labels = LabelsOf(field.unit);
+    if (IsUnitList(field.unit)) {
+      const QSignalBlocker blocker(row.units);
+      row.units->clear();
+      row.units->addItems({toQString(labels.metric), toQString(labels.us)});
+      row.units->setCurrentIndex(field.unitIndex == 1 ? 1 : 0);
+    }
+    row.units->setVisible(field.unitListShown());
+    row.fixedUnit->setText(IsUnitList(field.unit) ? QString() : toQString(labels.metric));
+    row.fixedUnit->setVisible(field.visible && !IsUnitList(field.unit));
+  }
+  m_quantity->setText(QString::fromStdString(panel.quantityText));
+  m_quantity->setEnabled(panel.quantityEnabled);
+  m_optionGroup->setTitle(QString::fromStdString(panel.optionCaption));
+  for (std::size_t i = 0; i < 2; ++i) {
+    m_option[i]->setText(QString::fromStdString(panel.optionItems[i]));
+  }
+  m_option[panel.optionIndex == 1 ? 1 : 0]->setChecked(true);
+  m_optionGroup->setVisible(panel.optionVisible);
+  m_surfaceWindow->setSurfaceIndex(panel.surfaceIndex);
+  m_branchWindow->edit()->setText(QString::fromStdString(panel.branchFlowText));
+  m_selectDialog->setCurrent(panel.kind);
+  showExtraWindows();
+}
+
+void TMyWindow::showMedium(const MediumPanel& panel) {
+  m_medium->setText(QString::fromStdString(panel.name));
+  {
+    const QSignalBlocker flowBlocker(m_flowKind);
+    const QSignalBlocker viscosityBlocker(m_viscosityKind);
+    m_flowKind->setCurrentIndex(panel.flowKind);
+    m_viscosityKind->setCurrentIndex(panel.viscosityKind);
+  }
+  fillList(m_flowUnit, UnitLabels(FlowQuantity(panel.flowKind)));
+  fillList(m_viscosityUnit, UnitLabels(ViscosityQuantity(panel.viscosityKind)));
+  m_flowUnit->setCurrentIndex(panel.flowUnit);
+  m_branchWindow->setUnitLabel(m_flowUnit->currentText());
+  m_flow->setText(QString::fromStdString(panel.flowText));
+  m_density->setText(QString::fromStdString(panel.densityText));
+  m_densityUnit->setCurrentIndex(panel.densityUnit);
+  m_viscosity->setText(QString::fromStdString(panel.viscosityText));
+  m_viscosityUnit->setCurrentIndex(panel.viscosityUnit);
+  (panel.isGas ? m_gas : m_liquid)->setChecked(true);
+  m_gasWindow->showMedium(panel);
+  if (isVisible()) m_gasWindow->setVisible(panel.isGas);
+}
+
+void TMyWindow::showExtraWindows() {
+  // The extra windows belong to their element and appear only beside a visible main window.
+  const bool shown = isVisible();
+  m_surfaceWindow->setVisible(shown && m_shownElement.extraWindow == ExtraWindow::Surface);
+  m_branchWindow->setVisible(shown && m_shownElement.extraWindow == ExtraWindow::BranchFlow);
+}
+
+void TMyWindow::flowKindChanged(int kind) {
+  MediumPanel panel = mediumPanel();
+  SetFlowKind(panel, kind);
+  showMedium(panel);
+}
+
+void TMyWindow::viscosityKindChanged(int kind) {
+  MediumPanel panel = mediumPanel();
+  SetViscosityKind(panel, kind);
+  showMedium(panel);
+}
+
+void TMyWindow::SetGas(bool isGas) {
+  ElementPanel element = elementPanel();
+  SetGasMedium(element, isGas);
+  showElement(element);
+  (isGas ? m_gas : m_liquid)->setChecked(true);
+  m_gasWindow->setVisible(isGas);
+  if (isGas) m_gasWindow->raise();
+}
+
+QWidget* TMyWindow::fieldWidget(Field field) const {
+  switch (field) {
+    case Field::V1: return m_fields[0].edit;
+    case Field::V2: return m_fields[1].edit;
+    case Field::V3: return m_fields[2].edit;
+    case Field::V4: return m_fields[3].edit;
+    case Field::Quantity: return m_quantity;
+    case Field::Flow: return m_flow;
+    case Field::Density: return m_density;
+    case Field::Viscosity: return m_viscosity;
+    case Field::BranchFlow: return m_branchWindow->edit();
+    case Field::GasPressure:
+    case Field::GasTemperatureIn:
+    case Field::GasTemperatureOut: return m_gasWindow->field(field);
+    case Field::Roughness: return m_roughness->roughnessEdit();
+    case Field::None: break;
+  }
+  return nullptr;
+}
+
+// ---- commands ---------------------------------------------------------------------------------
+
+void TMyWindow::showMessages(const Messages& messages) {
+  for (const Message& message : messages) {
+    m_messages.inform(this, message);
+    if (QWidget* field = fieldWidget(message.focus); field != nullptr && field->isVisible()) {
+      field->window()->activateWindow();
+      field->setFocus();
+    }
+  }
+}
+
+void TMyWindow::SelectElement(ElementKind kind) {
+  ElementPanel panel = elementPanel();
+  if (!druck::SelectElement(panel, kind)) return;
+  SetGasMedium(panel, m_gas->isChecked());
+  showElement(panel);
+  m_fields[0].edit->setFocus();
+}
+
+void TMyWindow::ElementwahlClick() {
+  m_selectDialog->setCurrent(m_kind);
+  const bool accepted = m_selectDialog->exec() == QDialog::Accepted;
+  activateWindow();
+  if (accepted) SelectElement(m_selectDialog->chosen());
+}
+
+void TMyWindow::BerechnungsschalterClick() {
+  const ElementPanel element = elementPanel();
+  const MediumPanel medium = mediumPanel();
+  RoughnessQuestion roughness(*m_roughness);
+  const CalcOutcome outcome = CalculatePressureDrop(element, medium, roughness);
+  showMessages(outcome.messages);
+  if (!outcome.addToTable()) return;
+  const std::optional<Message> note =
+      m_document->edit().AppendColumn({element, medium, outcome.request, outcome.result});
+  if (note) showMessages({*note});
+  m_document->notifyChanged();
+  m_tableWindow->scrollToEnd();
+}
+
+void TMyWindow::NewProject1Click() {
+  if (!m_document->table().isEmpty()) {
+    const Answer answer =
+        m_messages.ask(this, "Attention!", "Save the existing project?", Answer::No);
+    if (answer == Answer::Cancel) return;
+    if (answer == Answer::Yes) {
+      // A project that cannot be saved is not thrown away.
+      savingUnavailable();
+      return;
+    }
+  }
+  m_document->edit().ResetTable();
+  m_document->notifyChanged();
+  m_tableWindow->show();
+}
+
+void TMyWindow::savingUnavailable() {
+  m_messages.inform(this, Message{kSavingUnavailable.toStdString(), MessageIcon::Information,
+                                  Field::None});
+}
+
+void TMyWindow::CopyToEditWindows(int column) {
+  ElementPanel element = elementPanel();
+  MediumPanel medium = mediumPanel();
+  RoughnessInput roughness = m_roughness->input();
+  if (!CopyColumnToInputs(m_document->table(), column, element, medium, roughness)) return;
+  showMedium(medium);
+  showElement(element);
+  m_roughness->setInput(roughness);
+}
+
+// ---- menus and windows ------------------------------------------------------------------------
+
+void TMyWindow::updateMenus() {
+  const CalcTable& table = m_document->table();
+  m_deleteColumn->setEnabled(!table.isEmpty());
+  m_copyTable->setEnabled(!table.isEmpty());
+  m_copyToInputs->setEnabled(table.isCalculationColumn(m_tableWindow->selectedColumn()));
+}
+
+void TMyWindow::updateEditMenu() {
+  QWidget* focus = QApplication::focusWidget();
+  auto* edit = qobject_cast<QLineEdit*>(focus);
+  const bool selection = edit != nullptr && edit->hasSelectedText();
+  const QMimeData* clip = QApplication::clipboard()->mimeData();
+  m_copy->setEnabled(selection);
+  m_delete->setEnabled(selection && !edit->isReadOnly());
+  m_paste->setEnabled(edit != nullptr && !edit->isReadOnly() && clip != nullptr && clip->hasText());
+}
+
+void TMyWindow::placeSideWindows() {
+  // The first time the main window appears, the table window appears below it.
+  if (m_sideWindowsPlaced) return;
+  m_sideWindowsPlaced = true;
+  const QRect frame = frameGeometry();
+  const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
+  m_tableWindow->move(frame.left(), std::min(frame.bottom() + 8,
+                                             screen.bottom() - m_tableWindow->height() - 40));
+  m_shortDisplay->move(frame.right() + 8, frame.top() + 260);
+  m_gasWindow->move(frame.right() + 8, frame.top() + 140);
+  m_surfaceWindow->move(frame.right() + 8, frame.top());
+  m_branchWindow->move(frame.right() + 8, frame.top());
+  m_tableWindow->show();
+  activateWindow();
+}
+
+void TMyWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  placeSideWindows();
+  m_gasWindow->setVisible(m_gas->isChecked());
+  showExtraWindows();
+}
+
+void TMyWindow::closeEvent(QCloseEvent* event) {
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           m_tableWindow, m_shortDisplay, m_gasWindow, m_surfaceWindow, m_branchWindow}) {
+    window->close();
+  }
+  event->accept();
 }
 
 }  // namespace druck

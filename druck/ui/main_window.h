@@ -1,18 +1,151 @@
-// The main window of druck: the element and medium panels under the main menu.
+// The main window of druck: the element panel (left) and the medium panel (right) under the main
+// menu.  It holds the program's inputs and the calculation table and owns the windows around it:
+// the table window, the short display, the gas data window, the "Additional Data" windows, the
+// roughness question and the element-selection dialog.
 #pragma once
+
+#include "engine/catalogue.h"
+#include "engine/medium_inputs.h"
+#include "engine/messages.h"
 
 #include <QMainWindow>
 
+#include <array>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
 namespace druck {
+
+class MessageService;
+class TableDocument;
+class TAusgabe_Fenster;
+class TBtnBottomDlg;
+class TGasdaten;
+class TKurzAnzeige;
+class TRauDialog;
+class TZusatzElementfenster;
+class TZusatzVolumenstromfenster;
 
 class TMyWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TMyWindow(QWidget* parent = nullptr);
+  // `messages` shows every message box of the program; tests pass one that answers itself.
+  explicit TMyWindow(MessageService* messages = nullptr, QWidget* parent = nullptr);
+  ~TMyWindow() override;
+
+  // The inputs as the panels show them.
+  ElementPanel elementPanel() const;
+  MediumPanel mediumPanel() const;
+
+  TableDocument& document() const { return *m_document; }
+  TAusgabe_Fenster* tableWindow() const { return m_tableWindow; }
+  TKurzAnzeige* shortDisplay() const { return m_shortDisplay; }
+  TRauDialog* roughnessDialog() const { return m_roughness; }
+  TBtnBottomDlg* selectDialog() const { return m_selectDialog; }
+  TGasdaten* gasWindow() const { return m_gasWindow; }
+  TZusatzElementfenster* surfaceWindow() const { return m_surfaceWindow; }
+  TZusatzVolumenstromfenster* branchWindow() const { return m_branchWindow; }
+  QPushButton* calculateButton() const { return m_calculate; }
+  // The widget a message points at (an input field of this or another window); nullptr for none.
+  QWidget* fieldWidget(Field field) const;
+
+  // Makes `kind` the current element and rebuilds the element panel.
+  void SelectElement(ElementKind kind);
+  // "Calculate pressure drop": reads, checks and calculates; a result becomes a table column.
+  void BerechnungsschalterClick();
+  // "Select pipe element": the selection dialog.
+  void ElementwahlClick();
+  // "&New project": asks about the existing project, then starts an empty table.
+  void NewProject1Click();
+  // "Copy to edit-windows": a table column back into the inputs.
+  void CopyToEditWindows(int column);
+  // "Liquid" / "Gas".
+  void SetGas(bool isGas);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  struct FieldRow {
+    QLabel* label = nullptr;
+    QLineEdit* edit = nullptr;
+    QComboBox* units = nullptr;
+    QLabel* fixedUnit = nullptr;
+  };
+
+  QWidget* createElementPanel();
+  QWidget* createMediumPanel();
   void createMenus();
+  void showElement(const ElementPanel& panel);
+  void showMedium(const MediumPanel& panel);
+  void showExtraWindows();
+  void showMessages(const Messages& messages);
+  void savingUnavailable();
+  void updateMenus();
+  void updateEditMenu();
+  void placeSideWindows();
+  void flowKindChanged(int kind);
+  void viscosityKindChanged(int kind);
+  template <typename Command>
+  void guarded(Command command);
+
+  MessageService& m_messages;
+  TableDocument* m_document;
+  ElementKind m_kind{1, 1};
+  // What the element panel shows beyond its widgets: option caption, items and extra window.
+  ElementPanel m_shownElement;
+
+  // Element panel.
+  QLabel* m_elementTitle = nullptr;
+  QLabel* m_picture = nullptr;
+  std::array<FieldRow, 4> m_fields;
+  QLineEdit* m_quantity = nullptr;
+  QGroupBox* m_optionGroup = nullptr;
+  std::array<QRadioButton*, 2> m_option{};
+  QPushButton* m_calculate = nullptr;
+
+  // Medium panel.
+  QLineEdit* m_medium = nullptr;
+  QComboBox* m_flowKind = nullptr;
+  QLineEdit* m_flow = nullptr;
+  QComboBox* m_flowUnit = nullptr;
+  QLineEdit* m_density = nullptr;
+  QComboBox* m_densityUnit = nullptr;
+  QComboBox* m_viscosityKind = nullptr;
+  QLineEdit* m_viscosity = nullptr;
+  QComboBox* m_viscosityUnit = nullptr;
+  QRadioButton* m_liquid = nullptr;
+  QRadioButton* m_gas = nullptr;
+
+  // Windows around the main window.
+  TAusgabe_Fenster* m_tableWindow = nullptr;
+  TKurzAnzeige* m_shortDisplay = nullptr;
+  TRauDialog* m_roughness = nullptr;
+  TBtnBottomDlg* m_selectDialog = nullptr;
+  TGasdaten* m_gasWindow = nullptr;
+  TZusatzElementfenster* m_surfaceWindow = nullptr;
+  TZusatzVolumenstromfenster* m_branchWindow = nullptr;
+  bool m_sideWindowsPlaced = false;
+
+  // Menu items whose enabling depends on the table or on the focused field.
+  QMenu* m_editMenu = nullptr;
+  QAction* m_copy = nullptr;
+  QAction* m_paste = nullptr;
+  QAction* m_delete = nullptr;
+  QAction* m_viewTable = nullptr;
+  QAction* m_viewShort = nullptr;
+  QAction* m_deleteColumn = nullptr;
+  QAction* m_copyTable = nullptr;
+  QAction* m_copyToInputs = nullptr;
 };
 
 }  // namespace druck

@@ -1,0 +1,67 @@
+// The calculation table window "NONAME.DRU": the table's cells, a toolbar and the total in the
+// status line.  Columns can be dragged to another place; only the specification row is editable.
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QTableView;
+
+namespace druck {
+
+class CalcTableModel;
+class TableDocument;
+
+class TAusgabe_Fenster : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TAusgabe_Fenster(TableDocument& document, QWidget* parent = nullptr);
+  ~TAusgabe_Fenster() override;
+
+  // The table column (1 .. n + 1) of the current cell, or 0 when no cell is current.
+  int selectedColumn() const;
+  void selectColumn(int column);
+  void scrollToEnd();
+
+  QTableView* grid() const { return m_grid; }
+  QAction* deleteColumnAction() const { return m_delete; }
+  QAction* saveAction() const { return m_save; }
+  QAction* copyTableAction() const { return m_copy; }
+  QAction* copyToInputsAction() const { return m_copyToInputs; }
+  QLabel* totalLabel() const { return m_total; }
+
+  // Deletes the selected calculation column.
+  void DeleteColumnClick();
+  // Puts the whole table on the clipboard.
+  void CopyTableClick();
+
+ signals:
+  void copyToInputsRequested(int column);
+  void saveRequested();
+  void visibilityChanged(bool visible);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void refresh();
+  void updateActions();
+  void columnDragged(int logical, int oldVisual, int newVisual);
+  void placeCornerLabel();
+
+  TableDocument& m_document;
+  CalcTableModel* m_model;
+  QTableView* m_grid;
+  QLabel* m_corner;
+  QAction* m_delete;
+  QAction* m_save;
+  QAction* m_copy;
+  QAction* m_copyToInputs;
+  QLabel* m_totalCaption;
+  QLabel* m_total;
+};
+
+}  // namespace druck

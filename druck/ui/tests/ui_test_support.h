@@ -1,0 +1,80 @@
+// Helpers of the window tests: a message service that records and answers, the roughness question
+// answered from a timer, and the element dialog driven like a user does.
+#pragma once
+
+#include "ui/main_window.h"
+#include "ui/message_service.h"
+#include "ui/roughness_dialog.h"
+#include "ui/select_element_dialog.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace druck {
+
+class AnsweringMessages : public MessageService {
+ public:
+  void inform(QWidget*, const Message& message) override { shown.push_back(message); }
+  Answer ask(QWidget*, const QString& title, const QString& text, Answer defaultAnswer) override {
+    questions.push_back({title, text, defaultAnswer});
+    return answer;
+  }
+
+  QStringList texts() const {
+    QStringList list;
+    for (const Message& message : shown) list << QString::fromStdString(message.text);
+    return list;
+  }
+
+  struct Question {
+    QString title;
+    QString text;
+    Answer defaultAnswer;
+  };
+  std::vector<Message> shown;
+  std::vector<Question> questions;
+  Answer answer = Answer::No;
+};
+
+// Answers the roughness question of the next calculation once it is open: types `text` (when
+// given) and presses "&OK" (or "&Cancel").  `asked` tells afterwards whether it was open.
+struct RoughnessAnswer {
+  std::shared_ptr<bool> asked = std::make_shared<bool>(false);
+
+  RoughnessAnswer(TMyWindow& window, bool ok, const QString& text = QString()) {
+    TRauDialog* dialog = window.roughnessDialog();
+    QTimer::singleShot(0, dialog, [dialog, ok, text, flag = asked] {
+      if (!dialog->isVisible()) return;
+      *flag = true;
+      if (!text.isNull()) dialog->roughnessEdit()->setText(text);
+      QTest::mouseClick(dialog->findChild<QPushButton*>(ok ? "OKBtn" : "CancelBtn"),
+                        Qt::LeftButton);
+    });
+  }
+};
+
+// Opens "Select pipe element" with its button, presses the element's picture and "OK".
+inline void chooseElement(TMyWindow& window, ElementKind kind) {
+  TBtnBottomDlg* dialog = window.selectDialog();
+  QTimer::singleShot(0, dialog, [dialog, kind] {
+    QTest::mouseClick(dialog->button(kind), Qt::LeftButton);
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  QTest::mouseClick(window.findChild<QPushButton*>("Elementwahl"), Qt::LeftButton);
+}
+
+inline void typeInto(TMyWindow& window, const char* fieldName, const QString& text) {
+  auto* edit = window.findChild<QLineEdit*>(fieldName);
+  QVERIFY2(edit != nullptr, fieldName);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QCOMPARE(edit->text(), text);
+}
+
+}  // namespace druck
