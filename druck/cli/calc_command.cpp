@@ -644,18 +644,21 @@ int calculate(const Options& options, std::ostream& out) {
                          roughness.messages.end());
   report.messages.insert(report.messages.end(), outcome.messages.begin(), outcome.messages.end());
 
-  // Reading stops at an unreadable field, but also at the branch flow's checks (above zero,
-  // below the main flow), which are failed checks of readable values.
-  const bool unreadable =
-      roughness.failed ||
-      (!outcome.inputsRead &&
-       (outcome.messages.empty() ||
-        outcome.messages.back().text.starts_with("Incorrect input in the input field\n")));
+  // Reading stops at an unreadable field, but also at the checks of the branch flow (above zero,
+  // below the main flow) and of the roughness (not negative), which are failed checks of
+  // readable values.
+  const auto unreadableText = [](const Messages& messages) {
+    return messages.empty() ||
+           messages.back().text.starts_with("Incorrect input in the input field\n");
+  };
+  const bool unreadable = roughness.failed
+                              ? unreadableText(roughness.messages)
+                              : !outcome.inputsRead && unreadableText(outcome.messages);
   if (unreadable) {
     report.status = "input-error";
     report.reason = "a value could not be read";
     report.exit = kExitInputError;
-  } else if (!outcome.inputsRead || !outcome.inputsValid) {
+  } else if (!outcome.inputsRead || !outcome.inputsValid || roughness.failed) {
     report.status = "invalid";
     report.reason = "a value failed its check";
     report.exit = kExitInvalid;

@@ -77,6 +77,11 @@ std::optional<double> ReadRoughness(std::string_view text, int unitIndex, Messag
     messages.push_back(InputErrorMessage(kRoughnessLabel, Field::Roughness));
     return std::nullopt;
   }
+  // Zero is a smooth pipe; a negative roughness would bend the friction number below the smooth
+  // pipe's value or leave the friction equation without a root.
+  if (!CheckRange(read.value, kRoughnessLabel, Field::Roughness, false, 0, true, messages)) {
+    return std::nullopt;
+  }
   return unitIndex == 1 ? read.value * 25.4 : read.value;
 }
 

@@ -91,7 +91,8 @@ inline constexpr std::string_view kRoughnessTitle = "Roughness of pipe";
 inline constexpr std::string_view kRoughnessLabel = "Roughness:";
 inline constexpr std::string_view kRoughnessDefault = "0.1";
 // Reads the roughness field (unit index 0 "mm", 1 "in."), in mm; nullopt with the "Incorrect
-// input" message naming "Roughness:" when it cannot be read.
+// input" message naming "Roughness:" when it cannot be read, or with the "must be bigger than
+// zero" message when it is negative (0 is a smooth pipe).
 std::optional<double> ReadRoughness(std::string_view text, int unitIndex, Messages& messages);
 
 // The flags and output of one run.

@@ -117,6 +117,9 @@ TEST(DruckCalc, RoughnessIsReadOnlyWhenTheElementAsksForIt) {
   const CliRun pipe = run({"--flow", "10", "--roughness", "abc"});
   EXPECT_EQ(pipe.exit, kExitInputError);
   EXPECT_EQ(pipe.keys.at("message.1.text"), "Incorrect input in the input field\\n\"Roughness:\"!");
+  const CliRun negative = run({"--flow", "10", "--roughness", "-0.001"});
+  EXPECT_EQ(negative.exit, kExitInvalid);
+  EXPECT_EQ(negative.keys.at("message.1.field"), "Roughness");
   const CliRun inches = run({"--flow", "10", "--roughness", "0.004", "--roughness-unit", "in."});
   EXPECT_NEAR(inches.number("roughness_mm"), 0.1016, 1e-12);
 }

@@ -448,5 +448,22 @@ TEST(ReadRoughness, MillimetresOrInches) {
   EXPECT_EQ(messages[0], InputErrorMessage("Roughness:", Field::Roughness));
 }
 
+TEST(ReadRoughness, ZeroIsASmoothPipeANegativeValueIsRefused) {
+  Messages messages;
+  EXPECT_DOUBLE_EQ(*ReadRoughness("0", 0, messages), 0);
+  EXPECT_TRUE(messages.empty());
+  // -0.001 mm would put λ below the smooth pipe's value; -1 mm leaves the equation without a
+  // root for this pipe.  Both are refused with the range message, and the question stays open.
+  for (const char* text : {"-0,001", "-1"}) {
+    messages.clear();
+    EXPECT_FALSE(ReadRoughness(text, 0, messages).has_value()) << text;
+    ASSERT_EQ(messages.size(), 1u) << text;
+    EXPECT_EQ(
+        messages[0],
+        (Message{"The input in the input field \n>> Roughness: << \nmust be bigger than zero!",
+                 MessageIcon::Error, Field::Roughness}));
+  }
+}
+
 }  // namespace
 }  // namespace druck
