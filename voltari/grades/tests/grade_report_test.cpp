@@ -1,0 +1,127 @@
+// The grade report: grade file names, the marks of each record (on a fixture file with a damaged
+// record in the middle), the columns and page breaks of the layout, and the text form.
+#include "grades/grade_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Five records and three stray lines.  Record 1 and record 5 carry codes worked out apart from
+// this code (a separate script); record 2 has a minute "1x" that is not a number; record 3 repeats
+// record 1; record 4 is record 1 with the score changed from 85 to 95 and its code left alone.
+std::vector<voltari::GradeRecord> fixtureRecords() {
+  const char* source = std::getenv("SUITE_SOURCE_DIR");
+  std::ifstream in(std::string(source ? source : ".") + "/voltari/grades/tests/data/g1234567.89",
+                   std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return voltari::parseGradeRecords(text.str());
+}
+
+TEST(GradeFileNames, AcceptOnlyGAndDigits) {
+  const std::pair<const char*, bool> cases[] = {
+      {"g123", true},      {"g1234567.89", true}, {"g1", true},      {"g", true},
+      {"g12abc", true},    {"grades.txt", false}, {"g1a", false},    {"G123", false},
+      {"x123", false},     {"", false},           {"g:12", false},   {"g.1", true},
+  };
+  for (const auto& [name, accepted] : cases) {
+    EXPECT_EQ(voltari::isGradeFileName(name), accepted) << name;
+  }
+}
+
+TEST(GradeReportMarks, MarkModifiedDuplicatedAndSharedRecords) {
+  const auto records = fixtureRecords();
+  ASSERT_EQ(records.size(), 5u);  // 38 lines: five records, three stray lines ignored
+  const auto rows = voltari::markRecords(records);
+  const char* expected[] = {"", " E!", "  D!", " E!  S!", ""};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].marks(), expected[i]) << "record " << i + 1;
+  }
+}
+
+TEST(GradeReportMarks, DuplicateSeparatedByAnotherRecordIsFound) {
+  auto records = fixtureRecords();
+  // Records 1 and 3 identical with a different record 2 between them.
+  const auto rows = voltari::markRecords({records[0], records[4], records[0]});
+  EXPECT_EQ(rows[0].marks(), "");
+  EXPECT_EQ(rows[1].marks(), "");
+  EXPECT_EQ(rows[2].marks(), "  D!");
+}
+
+TEST(GradeReportLayout, PlacesTitleHeadingsAndRowsInTheirColumns) {
+  // Page 1300 x 1500, h = 10, x = 10: left margin 100, top margin 100.
+  const voltari::ReportMetrics m{1300, 1500, 10, 10};
+  const auto rows = voltari::markRecords(fixtureRecords());
+  const auto pages = voltari::layoutGradeReport(rows, m);
+  ASSERT_EQ(pages.size(), 1u);
+  const voltari::ReportPage& page = pages[0];
+  ASSERT_EQ(page.size(), 1u + 6u + 5u * 6u);
+  EXPECT_EQ(page[0].text, "GRADE REPORT    ");
+  EXPECT_TRUE(page[0].large);
+  EXPECT_DOUBLE_EQ(page[0].x, 100);
+  EXPECT_DOUBLE_EQ(page[0].top, 100);
+  // Headings at top + 3 h = 130, columns 0, 21, 42, 49, 62, 84 widths of x from the margin.
+  const std::pair<double, const char*> headings[] = {{100, "Name"}, {310, "Topic Title"},
+                                                     {520, "Score"}, {590, "ID"},
+                                                     {720, "Date/Time"}, {940, "Time/Task"}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_DOUBLE_EQ(page[1 + i].x, headings[i].first);
+    EXPECT_DOUBLE_EQ(page[1 + i].top, 130);
+    EXPECT_EQ(page[1 + i].text, headings[i].second);
+  }
+  // The first row 2 h below top + 4 h: 160; contents at 0, 21, 44, 49, 62, 85 widths.
+  const std::pair<double, const char*> row1[] = {
+      {100, "Mary Smith"}, {310, "DC Series One"}, {540, "85"}, {590, "123456789"},
+      {720, " 05-Jun-2000 14:03:09"}, {950, "00:12:34"}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_DOUBLE_EQ(page[7 + i].x, row1[i].first);
+    EXPECT_DOUBLE_EQ(page[7 + i].top, 160);
+    EXPECT_EQ(page[7 + i].text, row1[i].second);
+  }
+  EXPECT_EQ(page[7 + 6 + 5].text, "00:20:00 E!");  // the damaged record is printed and marked
+  EXPECT_DOUBLE_EQ(page[7 + 6].top, 180);
+  EXPECT_EQ(page.back().text, "01:00:00");
+  EXPECT_DOUBLE_EQ(page.back().top, 240);
+}
+
+TEST(GradeReportLayout, BreaksPagesWhereTheRowReachesTheBottomMargin) {
+  const voltari::ReportMetrics m{1300, 1500, 10, 10};
+  const voltari::GradeReportRow row{fixtureRecords()[0]};
+  // Rows at 160, 180, ... while below 1500 - 100 - 10 = 1390: the last is 1380, row 62.  Row 63
+  // would be at 1400 and starts page 2 at the top margin 100; page 2 takes rows at 100 ... 1380,
+  // 65 rows, so 62 + 65 = 127 rows fill two pages and row 128 starts a third.
+  struct Case {
+    std::size_t rows;
+    std::size_t pages;
+    double lastTop;
+  };
+  for (const Case& c : {Case{62, 1, 1380}, Case{63, 2, 100}, Case{127, 2, 1380},
+                        Case{128, 3, 100}, Case{0, 1, 130}}) {
+    const auto pages =
+        voltari::layoutGradeReport(std::vector<voltari::GradeReportRow>(c.rows, row), m);
+    EXPECT_EQ(pages.size(), c.pages) << c.rows << " rows";
+    EXPECT_DOUBLE_EQ(pages.back().back().top, c.lastTop) << c.rows << " rows";
+  }
+}
+
+TEST(GradeReportText, KeepsTheColumnsInCharacters) {
+  const auto text = voltari::gradeReportText(voltari::markRecords(fixtureRecords()));
+  std::istringstream lines(text);
+  std::string heading, first, second;
+  std::getline(lines, heading);
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_EQ(heading,
+            "Name                 Topic Title          Score  ID           Date/Time             "
+            "Time/Task");
+  EXPECT_EQ(first,
+            "Mary Smith           DC Series One          85   123456789     05-Jun-2000 14:03:09  "
+            "00:12:34");
+  EXPECT_EQ(second.substr(85), "00:20:00 E!");
+}
+
+}  // namespace
