@@ -1,10 +1,17 @@
 // The subcommands of voltari-tool.
 #include "cli/tool.h"
 
+#include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 
+#include "cli/report_pdf.h"
+#include "grades/certificate_check.h"
 #include "grades/cp1252.h"
+#include "grades/grade_report.h"
 #include "grades/validity_code.h"
 #include "settings/program_settings.h"
 
@@ -15,11 +22,17 @@ constexpr const char* kUsage =
     "usage: voltari-tool options FILE\n"
     "       voltari-tool code --title TEXT --name TEXT --id DIGITS --date-time TEXT\n"
     "                         --time-on-task TEXT --score NUMBER\n"
+    "       voltari-tool report FILE [--pdf OUT] [--font-size POINTS]\n"
+    "       voltari-tool check --title TEXT --name TEXT --id DIGITS --date-time TEXT\n"
+    "                          --score NUMBER --time-on-task HH:MM:SS --code LETTERS\n"
     "\n"
     "options  prints the settings an options file (options.ini) gives\n"
     "code     prints the validity code of a grade record given field by field; the texts are\n"
     "         the record's lines, e.g. --date-time \"Mon. 05-Jun-2000 14:03:09\"\n"
-    "         --time-on-task \"Time on task:  00:12:34\"\n";
+    "         --time-on-task \"Time on task:  00:12:34\"\n"
+    "report   prints the rows of a grade file with their marks (E! modified, D! duplicated,\n"
+    "         S! sharing its code with a different record); --pdf also writes the printed report\n"
+    "check    checks the texts of a printed certificate against its validity code\n";
 
 const char* onOff(bool on) { return on ? "on" : "off"; }
 
@@ -96,6 +109,71 @@ int codeCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   return kToolOk;
 }
 
+int reportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 2) {
+    err << kUsage;
+    return kToolUsageError;
+  }
+  const std::string& file = args[1];
+  std::string pdf;
+  int fontPoints = kDefaultReportFontSize;
+  for (std::size_t i = 2; i < args.size(); i += 2) {
+    if (i + 1 >= args.size() || (args[i] != "--pdf" && args[i] != "--font-size")) {
+      err << "voltari-tool: unknown or incomplete argument " << args[i] << "\n" << kUsage;
+      return kToolUsageError;
+    }
+    if (args[i] == "--pdf") {
+      pdf = args[i + 1];
+    } else {
+      const std::string& text = args[i + 1];
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fontPoints);
+      if (error != std::errc() || end != text.data() + text.size() || text.size() > 2 ||
+          text.front() == '-') {
+        err << "voltari-tool: --font-size takes up to two digits\n";
+        return kToolUsageError;
+      }
+      fontPoints = correctedReportFontSize(fontPoints);
+    }
+  }
+  if (!isGradeFileName(std::filesystem::path(file).filename().string())) {
+    err << "voltari-tool: Improper file type. Select another file.\n";
+    return kToolDataError;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    err << "voltari-tool: cannot read " << file << "\n";
+    return kToolDataError;
+  }
+  const std::vector<GradeReportRow> rows = markRecords(parseGradeRecords(text.str()));
+  out << utf8FromCp1252(gradeReportText(rows));
+  if (!pdf.empty()) {
+    const ReportPdfResult written = writeReportPdf(rows, pdf, fontPoints);
+    if (written.error) {
+      err << "voltari-tool: " << *written.error << "\n";
+      return kToolDataError;
+    }
+  }
+  return kToolOk;
+}
+
+int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto values = namedValues(
+      args, 1, {"title", "name", "id", "date-time", "score", "time-on-task", "code"}, err);
+  if (!values) {
+    err << kUsage;
+    return kToolUsageError;
+  }
+  std::map<std::string, std::string> b;
+  for (const auto& [key, text] : *values) b[key] = cp1252FromUtf8(text);
+  const CertificateVerdict verdict = evaluateCertificate(
+      {b["title"], b["name"], b["id"], b["date-time"], b["score"], b["time-on-task"], b["code"]});
+  for (const std::string& error : verdict.entryErrors) out << "entry_error=" << error << "\n";
+  out << "verdict=" << verdict.verdict << "\n";
+  return verdict.verdict == kValidVerdict ? kToolOk : kToolDataError;
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -105,6 +183,8 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   if (args[0] == "options") return optionsCommand(args, out, err);
   if (args[0] == "code") return codeCommand(args, out, err);
+  if (args[0] == "report") return reportCommand(args, out, err);
+  if (args[0] == "check") return checkCommand(args, out, err);
   err << "voltari-tool: unknown command " << args[0] << "\n" << kUsage;
   return kToolUsageError;
 }

@@ -94,6 +94,12 @@ std::vector<ReportPage> layoutGradeReport(const std::vector<GradeReportRow>& row
   return pages;
 }
 
+int correctedReportFontSize(int points) {
+  if (points <= 0) return 2;
+  if (points > 14) return 13;
+  return points;
+}
+
 std::string gradeReportText(const std::vector<GradeReportRow>& rows) {
   auto line = [](const std::vector<std::pair<int, std::string>>& columns) {
     std::string text;

@@ -66,6 +66,11 @@ std::vector<std::pair<int, std::string>> reportRowColumns(const GradeReportRow& 
 std::vector<ReportPage> layoutGradeReport(const std::vector<GradeReportRow>& rows,
                                           const ReportMetrics& metrics);
 
+// The report's font size (points) as the font size field corrects it: 0 becomes 2, a size above 14
+// becomes 13.
+inline constexpr int kDefaultReportFontSize = 8;
+int correctedReportFontSize(int points);
+
 // The report as plain text: the same columns counted in characters, one line per row.
 std::string gradeReportText(const std::vector<GradeReportRow>& rows);
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "grades/grade_record.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,6 +71,113 @@ TEST(ToolUsage, WrongArgumentsAreUsageErrors) {
     EXPECT_EQ(r.status, voltari::kToolUsageError) << (args.empty() ? "" : args[0]);
     EXPECT_NE(r.err.find("usage: voltari-tool"), std::string::npos);
   }
+}
+
+std::string sourceDir() {
+  const char* dir = std::getenv("SUITE_SOURCE_DIR");
+  return dir != nullptr ? dir : ".";
+}
+
+// Standard output of a shell command.
+std::string commandOutput(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return text;
+}
+
+// The page count pdfinfo reports; -1 when it reports none.
+int pdfPages(const std::string& info) {
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+class ToolReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("voltari-report-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(ToolReport, PrintsTheRowsWithTheirMarks) {
+  // The fixture of the grade report tests: record 2 damaged, 3 a duplicate, 4 a changed score.
+  const ToolRun r = run({"report", sourceDir() + "/voltari/grades/tests/data/g1234567.89"});
+  EXPECT_EQ(r.status, voltari::kToolOk) << r.err;
+  std::istringstream lines(r.out);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[0].substr(0, 16), "Name            ");
+  const char* marks[] = {"00:12:34", "00:20:00 E!", "00:12:34  D!", "00:12:34 E!  S!", "01:00:00"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[1 + i].substr(85), marks[i]) << "row " << i + 1;
+}
+
+TEST_F(ToolReport, RefusesFilesThatAreNoGradeFiles) {
+  std::ofstream(dir_ / "notes.txt") << "hello\n";
+  const ToolRun r = run({"report", (dir_ / "notes.txt").string()});
+  EXPECT_EQ(r.status, voltari::kToolDataError);
+  EXPECT_NE(r.err.find("Improper file type. Select another file."), std::string::npos);
+  EXPECT_EQ(run({"report", (dir_ / "g404").string()}).status, voltari::kToolDataError);
+}
+
+TEST_F(ToolReport, WritesAPdfOfTheExpectedPages) {
+  // Helvetica 8 pt on A4 (595.276 x 841.89 pt): margins 45.8 and 56.1, h = 8.  Rows at
+  // 56.1 + 4h + 16k while below 841.89 - 56.1 - 8 = 777.8: 43 rows on page 1, then 46 rows from the
+  // top margin on page 2; 50 records take two pages, 90 three.
+  voltari::GradeRecord record{"DC Series One", "Mary Smith", "123456789",
+                              "Mon. 05-Jun-2000 14:03:09", "Time on task:  00:12:34", "85",
+                              "YJHNMHSPUHK"};
+  for (const auto& [count, pages] : {std::pair{43, 1}, std::pair{50, 2}, std::pair{89, 2},
+                                     std::pair{90, 3}}) {
+    const fs::path file = dir_ / ("g" + std::to_string(count));
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < count; ++i) out << voltari::recordText(record);
+    out.close();
+    const fs::path pdf = dir_ / ("report" + std::to_string(count) + ".pdf");
+    const ToolRun r = run({"report", file.string(), "--pdf", pdf.string()});
+    ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+    const std::string info = commandOutput("pdfinfo '" + pdf.string() + "'");
+    EXPECT_EQ(pdfPages(info), pages) << count << " records\n" << info;
+    EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+  }
+  const std::string text = commandOutput("pdftotext -layout '" + (dir_ / "report50.pdf").string() + "' -");
+  EXPECT_NE(text.find("GRADE REPORT"), std::string::npos) << text;
+  EXPECT_NE(text.find("Mary Smith"), std::string::npos);
+  EXPECT_NE(text.find("D!"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "report50.pdf.tmp"));
+}
+
+TEST_F(ToolReport, APdfThatCannotBeWrittenIsADataError) {
+  const ToolRun r = run({"report", sourceDir() + "/voltari/grades/tests/data/g1234567.89", "--pdf",
+                         (dir_ / "no-such-dir" / "out.pdf").string()});
+  EXPECT_EQ(r.status, voltari::kToolDataError);
+  EXPECT_FALSE(r.err.empty());
+}
+
+TEST(ToolCheck, AnswersAsTheCheckWindow) {
+  std::vector<std::string> args = {"check", "--title", "DC Series One", "--name", "Mary Smith",
+                                   "--id", "123456789", "--date-time", "Mon. 05-Jun-2000 14:03:09",
+                                   "--score", "85", "--time-on-task", "00:12:34", "--code",
+                                   "YJHNMHSPUHK"};
+  ToolRun r = run(args);
+  EXPECT_EQ(r.status, voltari::kToolOk);
+  EXPECT_EQ(r.out, "verdict=VALID DATA\n");
+  args[10] = "95";  // the score
+  r = run(args);
+  EXPECT_EQ(r.status, voltari::kToolDataError);
+  EXPECT_EQ(r.out, "verdict=One or more items invalid\n");
+  args[10] = "85";
+  args[12] = "Time on task:  00:12:34";
+  r = run(args);
+  EXPECT_EQ(r.out, "entry_error=Data Entry Error - Time on task\nverdict=One or more items invalid\n");
 }
 
 }  // namespace

@@ -108,6 +108,11 @@ TEST(GradeReportLayout, BreaksPagesWhereTheRowReachesTheBottomMargin) {
   }
 }
 
+TEST(GradeReportFontSize, IsCorrectedAsTheFieldDoes) {
+  const std::pair<int, int> cases[] = {{14, 14}, {15, 13}, {99, 13}, {0, 2}, {1, 1}, {8, 8}};
+  for (const auto& [typed, used] : cases) EXPECT_EQ(voltari::correctedReportFontSize(typed), used);
+}
+
 TEST(GradeReportText, KeepsTheColumnsInCharacters) {
   const auto text = voltari::gradeReportText(voltari::markRecords(fixtureRecords()));
   std::istringstream lines(text);
