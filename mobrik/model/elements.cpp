@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "formula/constant_table.h"
 
@@ -101,6 +102,26 @@ TGraphicTorque::TGraphicTorque(Language language) {
 std::unique_ptr<TMechanicObject> TGraphicTorque::Clone() const { return copyOf(*this); }
 
 std::unique_ptr<TMechanicObject> TUnknownObject::Clone() const { return copyOf(*this); }
+
+const TAnaliticElement* AnaliticElementOf(const TMechanicObject& element) {
+  if (const auto* force = dynamic_cast<const TAnaliticForce*>(&element)) return &force->element;
+  if (const auto* torque = dynamic_cast<const TAnaliticTorque*>(&element)) return &torque->element;
+  return nullptr;
+}
+
+TAnaliticElement* AnaliticElementOf(TMechanicObject& element) {
+  return const_cast<TAnaliticElement*>(AnaliticElementOf(std::as_const(element)));
+}
+
+const TGraphicElement* GraphicElementOf(const TMechanicObject& element) {
+  if (const auto* force = dynamic_cast<const TGraphicForce*>(&element)) return &force->element;
+  if (const auto* torque = dynamic_cast<const TGraphicTorque*>(&element)) return &torque->element;
+  return nullptr;
+}
+
+TGraphicElement* GraphicElementOf(TMechanicObject& element) {
+  return const_cast<TGraphicElement*>(GraphicElementOf(std::as_const(element)));
+}
 
 std::unique_ptr<TMechanicObject> CreateElement(int kindCode, Language language) {
   if (IsRotateHingeCode(kindCode)) return std::make_unique<TRotateHinge>();

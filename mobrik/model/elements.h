@@ -287,6 +287,13 @@ class TUnknownObject final : public TMechanicObject {
   int m_code;
 };
 
+// The formula of an analytic force or torque, the point graph of a graphic one; nullptr for
+// every other kind.
+TAnaliticElement* AnaliticElementOf(TMechanicObject& element);
+const TAnaliticElement* AnaliticElementOf(const TMechanicObject& element);
+TGraphicElement* GraphicElementOf(TMechanicObject& element);
+const TGraphicElement* GraphicElementOf(const TMechanicObject& element);
+
 // A new element of the given kind code with its defaults (remarks in the given language);
 // nullptr for an unknown code.
 std::unique_ptr<TMechanicObject> CreateElement(int kindCode, Language language = Language::English);

@@ -54,18 +54,6 @@ struct Statement {
   int line = 0;
 };
 
-TAnaliticElement* analiticOf(TMechanicObject* element) {
-  if (auto* force = dynamic_cast<TAnaliticForce*>(element)) return &force->element;
-  if (auto* torque = dynamic_cast<TAnaliticTorque*>(element)) return &torque->element;
-  return nullptr;
-}
-
-TGraphicElement* graphicOf(TMechanicObject* element) {
-  if (auto* force = dynamic_cast<TGraphicForce*>(element)) return &force->element;
-  if (auto* torque = dynamic_cast<TGraphicTorque*>(element)) return &torque->element;
-  return nullptr;
-}
-
 class Reader {
  public:
   Reader(std::string_view bytes, TMechanism& mechanism, TaskFileReport& report)
@@ -248,8 +236,8 @@ class Reader {
         finishElement();
         createElement(*statement);
       } else if (m_current != nullptr) {
-        if (statement->key == "npt" && graphicOf(m_current) != nullptr) {
-          readPoints(*statement, *graphicOf(m_current));
+        if (statement->key == "npt" && GraphicElementOf(*m_current) != nullptr) {
+          readPoints(*statement, *GraphicElementOf(*m_current));
         } else {
           elementKey(*statement);
         }
@@ -392,10 +380,10 @@ class Reader {
 
   void forceKey(const Statement& s) {
     const std::string& k = s.key;
-    if (TAnaliticElement* analitic = analiticOf(m_current)) {
+    if (TAnaliticElement* analitic = AnaliticElementOf(*m_current)) {
       if (k == "remark") analitic->remark = remark(s);
       if (k == "formule") analitic->formula = Cp1251ToUtf8(s.value);
-    } else if (TGraphicElement* graph = graphicOf(m_current)) {
+    } else if (TGraphicElement* graph = GraphicElementOf(*m_current)) {
       if (k == "remark") {
         graph->remark = remark(s);
       } else if (k == "x_real") {

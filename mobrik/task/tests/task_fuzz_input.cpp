@@ -31,10 +31,7 @@ bool validElement(const TMechanism& task, const TMechanicObject& e) {
       return false;
     }
   }
-  const TGraphicElement* graph = nullptr;
-  if (const auto* f = dynamic_cast<const TGraphicForce*>(&e)) graph = &f->element;
-  if (const auto* t = dynamic_cast<const TGraphicTorque*>(&e)) graph = &t->element;
-  if (graph != nullptr) {
+  if (const TGraphicElement* graph = GraphicElementOf(e)) {
     const auto& points = graph->Points();
     if (points.size() > static_cast<std::size_t>(TGraphicElement::kMaxPoints)) return false;
     for (std::size_t i = 1; i < points.size(); ++i) {

@@ -63,17 +63,11 @@ inline void GenerateTask(unsigned seed, TMechanism& task) {
       spring->cz = uniform(1, 500);
       spring->cy = uniform(-1, 1);
     }
-    TAnaliticElement* analitic = nullptr;
-    if (auto* f = dynamic_cast<TAnaliticForce*>(element.get())) analitic = &f->element;
-    if (auto* t = dynamic_cast<TAnaliticTorque*>(element.get())) analitic = &t->element;
-    if (analitic != nullptr) {
+    if (TAnaliticElement* analitic = AnaliticElementOf(*element)) {
       analitic->remark = number(0, 1) ? "спуск " + std::to_string(i) : "lift force";
       analitic->formula = "10*sin(t)-x*" + std::to_string(number(1, 9));
     }
-    TGraphicElement* graph = nullptr;
-    if (auto* f = dynamic_cast<TGraphicForce*>(element.get())) graph = &f->element;
-    if (auto* t = dynamic_cast<TGraphicTorque*>(element.get())) graph = &t->element;
-    if (graph != nullptr) {
+    if (TGraphicElement* graph = GraphicElementOf(*element)) {
       std::vector<TGraphicElement::Point> points;
       double x = uniform(-5, 0);
       for (int p = number(4, 30); p > 0; --p) {
