@@ -941,9 +941,9 @@ QImage ElementPicture(int pictureNumber, qreal scale) {
   const auto found = drawings().find(pictureNumber);
   if (found == drawings().end() || scale <= 0) return {};
   QImage image(kElementPictureSize * scale, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   QPainter painter(&image);
+  painter.scale(scale, scale);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   Sketch sketch(painter);

@@ -215,6 +215,7 @@ QWidget* TMyWindow::createMediumPanel() {
   auto* layout = new QVBoxLayout(box);
   auto* grid = new QGridLayout;
   grid->setColumnStretch(0, 1);
+  grid->setVerticalSpacing(14);
 
   auto* nameLabel = new QLabel(toQString(kMediumLabel), box);
   m_medium = new QLineEdit(box);
@@ -617,8 +618,21 @@ void TMyWindow::placeSideWindows() {
   m_sideWindowsPlaced = true;
   const QRect frame = frameGeometry();
   const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
-  m_tableWindow->move(frame.left(), std::min(frame.bottom() + 8,
-                                             screen.bottom() - m_tableWindow->height() - 40));
+  // Below the main window, as high as the screen leaves room for (a table of at least a dozen
+  // rows); on a low screen beside it instead.
+  constexpr int kMinimumTableHeight = 260;
+  const int frameExtra = m_tableWindow->frameGeometry().height() - m_tableWindow->height();
+  const int below = screen.bottom() - frame.bottom() - 8 - std::max(frameExtra, 30);
+  if (below >= kMinimumTableHeight || screen.isEmpty()) {
+    m_tableWindow->move(frame.left(), frame.bottom() + 8);
+    if (!screen.isEmpty()) {
+      m_tableWindow->resize(m_tableWindow->width(), std::min(m_tableWindow->height(), below));
+    }
+  } else {
+    const int right = frame.right() + 8;
+    m_tableWindow->move(right, screen.top());
+    m_tableWindow->resize(std::max(420, screen.right() - right), m_tableWindow->height());
+  }
   m_shortDisplay->move(frame.right() + 8, frame.top() + 260);
   m_gasWindow->move(frame.right() + 8, frame.top() + 140);
   m_surfaceWindow->move(frame.right() + 8, frame.top());

@@ -28,6 +28,10 @@ ElementKind kindOf(int id) { return {id / 10, id % 10}; }
 TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("BtnBottomDlg");
   setWindowTitle("Select pipe element");
+  // The pressed element stands out clearly among 46 similar pictures.
+  setStyleSheet("QToolButton { background: white; border: 1px solid #b8bcc4; padding: 2px; }"
+                "QToolButton:hover { border: 1px solid #5a8ad8; }"
+                "QToolButton:checked { background: #d6e6fb; border: 2px solid #2f6fd0; }");
   m_buttons = new QButtonGroup(this);
   m_buttons->setExclusive(true);
 

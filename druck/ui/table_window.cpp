@@ -33,7 +33,10 @@ class CalcTableModel : public QAbstractTableModel {
   }
 
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)) {
+      return {};
+    }
     return QString::fromStdString(m_document.table().text(index.column() + 1, index.row() + 1));
   }
 
@@ -204,6 +207,11 @@ void TAusgabe_Fenster::refresh() {
   m_corner->setText(QString::fromStdString(table.text(0, 0)));
   m_total->setText(QString::fromStdString(table.totalText()));
   m_model->refresh();
+  // A column is never narrower than the default width, and wide enough for its longest text.
+  for (int column = 0; column < m_model->columnCount(); ++column) {
+    m_grid->resizeColumnToContents(column);
+    if (m_grid->columnWidth(column) < kColumnWidth) m_grid->setColumnWidth(column, kColumnWidth);
+  }
   updateActions();
 }
 

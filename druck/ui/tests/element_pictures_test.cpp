@@ -3,6 +3,7 @@
 #include "ui/element_pictures.h"
 
 #include <QSet>
+#include <QLineF>
 #include <QTest>
 
 class ElementPicturesTest : public QObject {
@@ -37,12 +38,35 @@ class ElementPicturesTest : public QObject {
     QCOMPARE(seen.size(), 46);
   }
 
+  // A picture drawn at half size is the whole drawing made smaller, not a part of it: its dark
+  // lines lie where those of the full picture, scaled down, lie.
   void picturesScaleAndUnknownNumbersGiveNone() {
-    const QImage doubled = druck::ElementPicture(1601, 2.0);
-    QCOMPARE(doubled.size(), druck::kElementPictureSize * 2);
-    QCOMPARE(doubled.deviceIndependentSize().toSize(), druck::kElementPictureSize);
+    const QImage half = druck::ElementPicture(2101, 0.5);
+    QCOMPARE(half.size(), druck::kElementPictureSize / 2);
+    const QImage reference = druck::ElementPicture(2101).scaled(
+        half.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPointF drawn = darkCentre(half);
+    const QPointF expected = darkCentre(reference);
+    QVERIFY2(QLineF(drawn, expected).length() < 3,
+             qPrintable(QString("%1,%2 instead of %3,%4")
+                            .arg(drawn.x()).arg(drawn.y()).arg(expected.x()).arg(expected.y())));
     QVERIFY(druck::ElementPicture(1606).isNull());
     QVERIFY(druck::ElementPicture(0).isNull());
+  }
+
+ private:
+  static QPointF darkCentre(const QImage& image) {
+    QPointF sum;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y).lightness() < 120) {
+          sum += QPointF(x, y);
+          ++count;
+        }
+      }
+    }
+    return count > 0 ? sum / count : QPointF(-100, -100);
   }
 };
 
