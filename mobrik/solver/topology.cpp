@@ -13,7 +13,8 @@ namespace {
 constexpr double kUnreached = 1e7;
 constexpr double kChoiceBound = 5e6;
 constexpr double kReachedBound = 1e4;
-// Weights equal within this are equal; a joint not heavier than it is no edge.
+// Weights and path lengths equal within this are equal (ties go to list order); a joint not
+// heavier than it is no edge.
 constexpr double kWeightEpsilon = 1e-10;
 
 double ElementWeight(int kind) {
@@ -333,8 +334,10 @@ int TTopology::Grow(bool reverseTreeJoints) {
       if (inTree[size_t(other)]) continue;
       const int cheapest = CheapestJoint(last, other);
       if (cheapest < 0) continue;
+      // Path lengths that are equal but were summed in another order may differ in their last
+      // bit: only a shorter path by more than that takes the body from its earlier parent.
       const double distance = m_distance[size_t(last)] + m_joints[size_t(cheapest)].weight;
-      if (distance < m_distance[size_t(other)]) {
+      if (distance < m_distance[size_t(other)] - kWeightEpsilon) {
         m_distance[size_t(other)] = distance;
         m_treeParent[size_t(other)] = last;
       }
@@ -342,7 +345,7 @@ int TTopology::Grow(bool reverseTreeJoints) {
     int next = -1;
     double nearest = kChoiceBound;
     for (int body = 1; body <= m_nb; ++body) {
-      if (!inTree[size_t(body)] && m_distance[size_t(body)] < nearest) {
+      if (!inTree[size_t(body)] && m_distance[size_t(body)] < nearest - kWeightEpsilon) {
         next = body;
         nearest = m_distance[size_t(body)];
       }

@@ -69,6 +69,32 @@ const std::vector<TopologyCase>& TopologyCases() {
          b.RotationalAt(1, 3, 0.5, -0.5);
        },
        4, 3, {6}, {}, {}},
+      {"EqualPathLengthsTieToTheParentAddedFirstWhateverTheRounding",
+       [](TMechanismBuilder& b) {
+         // C is reached through X (rotational, rotational, translational, then translational to
+         // C) and through Y (rotational, translational, translational, then rotational to C):
+         // 7.4 both ways, though the two sums round apart in the last bit, the second below.
+         // X (5.3 from the ground) joins the tree before Y (5.8), so C hangs on X.
+         auto slide = [&b](int bd1, int bd2, double y1, double z1, double y2, double z2) {
+           b.TranslationalAt(bd1, bd2, y1, z1, y2, z2, std::atan2(z2 - z1, y2 - y1));
+         };
+         b.Brick(0, 1);       // 1 X1
+         b.Brick(1, 2);       // 2 X2
+         b.Brick(2, 2);       // 3 X
+         b.Brick(0, -1);      // 4 Y1
+         b.Brick(1, -2);      // 5 Y2
+         b.Brick(2, -2);      // 6 Y
+         b.Brick(3, 0, 0.3);  // 7 C
+         b.RotationalAt(0, 1, 0, 0.5);    // 8
+         b.RotationalAt(1, 2, 0.5, 1.5);  // 9
+         slide(2, 3, 1, 2, 2, 2);         // 10
+         b.RotationalAt(0, 4, 0, -0.5);   // 11
+         slide(4, 5, 0, -1, 1, -2);       // 12
+         slide(5, 6, 1, -2, 2, -2);       // 13
+         slide(3, 7, 2, 2, 3, 0);         // 14
+         b.RotationalAt(6, 7, 2.5, -1);   // 15
+       },
+       8, 7, {15}, {}, {}},
       {"UnlinkedGroupsGetOneFreeJointEach",
        [](TMechanismBuilder& b) {
          b.Brick(0, 0);  // A: first of the pair
