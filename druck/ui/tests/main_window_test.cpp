@@ -364,6 +364,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.selectDialog()->chosen(), (ElementKind{10, 1}));
   }
 
+  // Closing the table window or the short display only hides it and unchecks its View item.
+  void viewMenuShowsAndHidesTheTableWindows() {
+    TMyWindow window;
+    window.show();
+    const QList<QAction*> view = window.menuBar()->actions()[2]->menu()->actions();
+    QCOMPARE(view[0]->text(), QString("Calculation &table"));
+    QVERIFY(view[0]->isChecked());
+    QVERIFY(!view[1]->isChecked());
+    window.tableWindow()->close();
+    QVERIFY(!view[0]->isChecked());
+    view[0]->trigger();
+    QVERIFY(window.tableWindow()->isVisible());
+    view[1]->trigger();
+    QVERIFY(window.shortDisplay()->isVisible());
+    QCOMPARE(window.shortDisplay()->windowTitle(), QString("Calculation short display"));
+    window.shortDisplay()->close();
+    QVERIFY(!view[1]->isChecked());
+  }
+
   void editMenuFollowsTheFocusedField() {
     TMyWindow window;
     window.show();
