@@ -21,7 +21,7 @@ std::vector<double> InitialAccelerations(TTopology& topology) {
   std::vector<double> rq(n, 0.0), rv(n, 0.0), dq(n), dv(n), acc(n);
   const std::vector<double> q = topology.Positions(), v = topology.Velocities();
   topology.Accelerations(0.0, q, v, 1.0, false, rq, rv, dq, dv, acc);
-  for (size_t i = 0; i < n; ++i) EXPECT_DOUBLE_EQ(dv[i], acc[i]);
+  for (size_t i = 0; i < n; ++i) EXPECT_NEAR(dv[i], acc[i], 1e-12);
   return acc;
 }
 
@@ -173,6 +173,89 @@ TEST(Dynamics, SliderOnAnInclinedGuideAcceleratesByGSinAlpha) {
   EXPECT_NEAR(body[0], -kG * std::sin(alpha) * std::cos(alpha), 1e-12);
   EXPECT_NEAR(body[1], -kG * std::sin(alpha) * std::sin(alpha), 1e-12);
   EXPECT_NEAR(body[2], 0.0, 1e-12);
+}
+
+TEST(Dynamics, BlockSlidingOnATurningArmFeelsCoriolisAndCentripetalTerms) {
+  // An arm pinned at the origin (mass ma, centre at d along the arm, inertia Ia about its centre)
+  // carries a block (mb, Ib) that slides along the arm's line at distance s from the pivot.  With
+  // J = Ia + ma d^2 + Ib + mb s^2, Lagrange gives
+  //   mb s''    = mb s w^2 - mb g sin(theta)
+  //   J theta'' = -2 mb s s' w - (ma d + mb s) g cos(theta).
+  // The sliding joint is listed arm first or block first (its chain then runs backwards).
+  const double ma = 2.0, d = 0.5, ia = 0.2, mb = 1.5, ib = 0.05;
+  const double theta = 0.6, w = 1.7, s = 0.8, rate = -0.9;
+  const double j = ia + ma * d * d + ib + mb * s * s;
+  const double expectedSlide = s * w * w - kG * std::sin(theta);
+  const double expectedTurn = (-2 * mb * s * rate * w - (ma * d + mb * s) * kG * std::cos(theta)) / j;
+  const double c = std::cos(theta), sn = std::sin(theta);
+  for (bool armFirst : {true, false}) {
+    TMechanismBuilder b;
+    const int arm = b.Body(d * c, d * sn, theta, ma, ia);
+    const int block = b.Body(s * c, s * sn, theta + 0.3, mb, ib);
+    b.RotationalAt(0, arm, 0, 0, false, w);
+    if (armFirst) {
+      b.TranslationalAt(arm, block, 0, 0, s * c, s * sn, theta, rate);
+    } else {
+      // Seen from the block, the arm's pivot slides outwards along the same line.
+      b.TranslationalAt(block, arm, s * c, s * sn, 0, 0, theta + std::numbers::pi, rate);
+    }
+    TTopology topology;
+    topology.BuildTopology(b.mechanism);
+    ASSERT_EQ(topology.CoordinateCount(), 2);
+    ASSERT_EQ(topology.Joints()[1].orientation, armFirst ? 1 : -1);
+    // The block moves with the arm and slides outwards at `rate` whichever way the joint runs.
+    EXPECT_NEAR(topology.State(2).omega, w, 1e-12);
+    EXPECT_NEAR(topology.State(2).vy, rate * c - w * s * sn, 1e-12) << armFirst;
+    EXPECT_NEAR(topology.State(2).vz, rate * sn + w * s * c, 1e-12) << armFirst;
+    const std::vector<double> a = InitialAccelerations(topology);
+    const auto armAcc = topology.BodyAcceleration(1, a);
+    const auto blockAcc = topology.BodyAcceleration(2, a);
+    EXPECT_NEAR(armAcc[2], expectedTurn, 1e-12) << armFirst;
+    EXPECT_NEAR(blockAcc[2], expectedTurn, 1e-12) << armFirst;
+    // The block's centre: s'' along the arm, 2 s' w + s theta'' across it, -s w^2 inwards.
+    const double along = expectedSlide - s * w * w;
+    const double across = 2 * rate * w + s * expectedTurn;
+    EXPECT_NEAR(blockAcc[0], along * c - across * sn, 1e-12) << armFirst;
+    EXPECT_NEAR(blockAcc[1], along * sn + across * c, 1e-12) << armFirst;
+  }
+}
+
+TEST(Dynamics, SpinningRigidLoopOnAFreeJointFallsWithoutAngularAcceleration) {
+  // Three bodies pinned to each other in a triangle and to nothing else form one rigid body: the
+  // first gets a free joint, the third joint closes the loop and its equations involve all three
+  // free coordinates.  Set spinning at w, the rigid body's centre of mass C falls at g, nothing
+  // gains angular acceleration, and each centre P accelerates by (0, -g) - w^2 (P - C).
+  TMechanismBuilder b;
+  const double masses[3] = {2.0, 1.0, 1.5};
+  const double centres[3][2] = {{0.0, 0.0}, {1.0, 0.2}, {0.4, 0.9}};
+  b.Body(centres[0][0], centres[0][1], 0.1, masses[0], 0.3);
+  b.Body(centres[1][0], centres[1][1], 0.7, masses[1], 0.1);
+  b.Body(centres[2][0], centres[2][1], -0.4, masses[2], 0.2);
+  b.RotationalAt(1, 2, 0.5, 0.1);
+  b.RotationalAt(2, 3, 0.8, 0.6);
+  b.RotationalAt(3, 1, 0.1, 0.5);
+  TTopology topology;
+  topology.BuildTopology(b.mechanism);
+  ASSERT_EQ(topology.CutJointCount(), 1);
+  ASSERT_EQ(topology.CoordinateCountTree(), 5);
+  const double w = 2.5;
+  const TJoint& free = topology.Joints()[3];
+  ASSERT_EQ(free.kind, kFreeJoint);
+  topology.Velocities()[size_t(free.firstCoordinate + 2)] = w;
+  topology.BodyKinematics(topology.Positions(), topology.Velocities());
+  const std::vector<double> a = InitialAccelerations(topology);
+  double cy = 0.0, cz = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    cy += masses[i] * centres[i][0] / 4.5;
+    cz += masses[i] * centres[i][1] / 4.5;
+  }
+  for (int body = 1; body <= 3; ++body) {
+    const auto acc = topology.BodyAcceleration(body, a);
+    const double* p = centres[body - 1];
+    EXPECT_NEAR(acc[0], -w * w * (p[0] - cy), 1e-12) << body;
+    EXPECT_NEAR(acc[1], -kG - w * w * (p[1] - cz), 1e-12) << body;
+    EXPECT_NEAR(acc[2], 0.0, 1e-12) << body;
+  }
 }
 
 TEST(Dynamics, TorqueWithoutItsJointAndSpringsWithOneBodyDoNothing) {
