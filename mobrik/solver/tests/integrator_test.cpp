@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -180,6 +182,235 @@ TEST(Integrator, StepAfterAnOrderIncreaseIsTestedAndNotFollowedBySelection) {
     }
   }
   EXPECT_GE(increases, 2);
+}
+
+// The method written out directly from its description, on a history of accepted solutions:
+// divided differences over the true times instead of a table updated in place, every sum
+// recomputed at each attempt.  The integrator must take the same steps, orders and values.
+class TWrittenOutMethod {
+ public:
+  using Vector = std::vector<double>;
+  TWrittenOutMethod(AccelerationFunction f, int n, double tol, double hmax, const Vector& y0)
+      : m_f(std::move(f)), m_n(n), m_tol(tol), m_hmax(hmax), m_times{0.0}, m_ys{y0} {}
+
+  double Time() const { return m_times.back(); }
+  const Vector& Newest() const { return m_ys.back(); }  // [q; v]
+  int Order() const { return m_k; }
+  double NextStep() const { return m_next; }
+
+  void Step() {
+    if (m_k == 1) {
+      StartStep();
+    } else {
+      HigherStep();
+    }
+  }
+
+ private:
+  Vector Acceleration(double t, const Vector& y) const {
+    Vector a(static_cast<size_t>(m_n));
+    m_f(t, std::span<const double>(y.data(), size_t(m_n)),
+        std::span<const double>(y.data() + m_n, size_t(m_n)), a);
+    return a;
+  }
+
+  // q + h v + (h^2 / 2) a and v + h a, a at the end of the step from q + h v, v; the step
+  // shrunk by (2 err)^(-1/2) / 2 until max |(h^2 / 2) a| / tol <= 1 + tol.
+  void StartStep() {
+    const Vector& y = Newest();
+    double h = m_hmax;
+    for (;;) {
+      Vector predicted(y);
+      for (int i = 0; i < m_n; ++i) predicted[size_t(i)] += h * y[size_t(m_n + i)];
+      const Vector a = Acceleration(Time() + h, predicted);
+      double largest = 0.0;
+      for (double ai : a) largest = std::max(largest, std::abs(0.5 * h * h * ai));
+      const double err = std::max(1.0, largest / m_tol);
+      if (err - 1.0 <= m_tol) {
+        for (int i = 0; i < m_n; ++i) {
+          predicted[size_t(i)] += 0.5 * h * h * a[size_t(i)];
+          predicted[size_t(m_n + i)] += h * a[size_t(i)];
+        }
+        m_times.push_back(Time() + h);
+        m_ys.push_back(predicted);
+        break;
+      }
+      h = 0.5 * h / std::sqrt(2.0 * err);
+    }
+    if (m_times.size() == 3) {
+      m_k = 2;
+      m_next = m_times[2] - m_times[1];
+    }
+  }
+
+  void HigherStep() {
+    const int k = m_k, w = 2 * m_n, last = int(m_times.size()) - 1;
+    const double t = Time();
+    double h = m_next, sum = 0.0, sumBefore = 0.0;
+    std::vector<Vector> phi(size_t(k + 2));
+    std::vector<double> beta(size_t(k + 1));
+    Vector partial, predicted, dq(static_cast<size_t>(m_n)), dv(static_cast<size_t>(m_n));
+    for (;;) {
+      // Newton's divided differences of the k+1 newest solutions, ending at the newest.
+      std::vector<Vector> column(m_ys.end() - (k + 1), m_ys.end());
+      std::reverse(column.begin(), column.end());  // column[i] = y_{last-i}
+      std::vector<Vector> differences{column[0]};
+      for (int j = 1; j <= k; ++j) {
+        for (int i = 0; i + j <= k; ++i) {
+          for (int x = 0; x < w; ++x) {
+            column[size_t(i)][size_t(x)] = (column[size_t(i)][size_t(x)] -
+                                            column[size_t(i + 1)][size_t(x)]) /
+                                           (m_times[size_t(last - i)] - m_times[size_t(last - i - j)]);
+          }
+        }
+        differences.push_back(column[0]);
+      }
+      beta[0] = 1.0;
+      phi[1] = m_ys.back();
+      Vector sumD(size_t(w), 0.0);
+      sum = 0.0;
+      double product = 1.0;
+      for (int j = 1; j <= k; ++j) {
+        const double psi = t + h - m_times[size_t(last + 1 - j)];
+        const double psiBefore = t - m_times[size_t(last - j)];
+        sum += h / psi;
+        beta[size_t(j)] = beta[size_t(j - 1)] * psi / psiBefore;
+        product *= psiBefore;
+        phi[size_t(j + 1)] = differences[size_t(j)];
+        for (double& value : phi[size_t(j + 1)]) value *= product;
+        if (j < k) {
+          for (int x = 0; x < w; ++x) sumD[size_t(x)] += sum * beta[size_t(j)] * phi[size_t(j + 1)][size_t(x)];
+        }
+        if (j == k - 1) sumBefore = sum;
+      }
+      const double s = h / sum;
+      partial.assign(size_t(w), 0.0);
+      for (int j = 0; j < k; ++j) {
+        for (int x = 0; x < w; ++x) partial[size_t(x)] += beta[size_t(j)] * phi[size_t(j + 1)][size_t(x)];
+      }
+      predicted = partial;
+      Vector rq(static_cast<size_t>(m_n)), rv(static_cast<size_t>(m_n));
+      for (int i = 0; i < m_n; ++i) {
+        const double eq = beta[size_t(k)] * phi[size_t(k + 1)][size_t(i)];
+        const double ev = beta[size_t(k)] * phi[size_t(k + 1)][size_t(m_n + i)];
+        rq[size_t(i)] = (h * partial[size_t(m_n + i)] - sumD[size_t(i)] - s * sumD[size_t(m_n + i)]) / sum - eq;
+        rv[size_t(i)] = -ev - sumD[size_t(m_n + i)] / sum;
+        predicted[size_t(i)] += eq;
+        predicted[size_t(m_n + i)] += ev;
+      }
+      const Vector a = Acceleration(t + h, predicted);
+      double errmax = 0.0;
+      for (int i = 0; i < m_n; ++i) {
+        dq[size_t(i)] = rq[size_t(i)] + s * s * a[size_t(i)];
+        dv[size_t(i)] = rv[size_t(i)] + s * a[size_t(i)];
+        errmax = std::max(errmax, std::abs(dq[size_t(i)]));
+      }
+      if (m_check && errmax > m_tol) {
+        h *= 0.5;
+        continue;
+      }
+      break;
+    }
+    Vector corrected = predicted;
+    for (int i = 0; i < m_n; ++i) {
+      corrected[size_t(i)] += dq[size_t(i)];
+      corrected[size_t(m_n + i)] += dv[size_t(i)];
+    }
+    m_times.push_back(t + h);
+    m_ys.push_back(corrected);
+    if (m_check) {
+      m_check = false;
+      m_next = h;
+      return;
+    }
+    // Selection on the velocity components.
+    const double grown = 1.5 * h;
+    double product = 1.0, psiGrown = grown;
+    for (int j = 1; j <= k; ++j) {
+      if (j > 1) psiGrown += m_times[size_t(last + 3 - j)] - m_times[size_t(last + 2 - j)];
+      product *= j * grown / psiGrown;
+    }
+    const double c = std::pow(1.5, k) * std::max(1.0, product);
+    bool lower = true, raise = true, grow = true, tooLarge = false;
+    for (int i = 0; i < m_n; ++i) {
+      const size_t v = size_t(m_n + i);
+      const double f = corrected[v] - predicted[v], e = corrected[v] - partial[v];
+      const double t1 = e + beta[size_t(k - 1)] * phi[size_t(k)][v];
+      const double t2 = t1 + beta[size_t(k - 2)] * phi[size_t(k - 1)][v];
+      const double x = f * t1 >= 0 ? std::abs(e - t1) : std::abs(t1);
+      const double y = e * t2 >= 0 ? std::abs(t1 - t2) : std::abs(t2);
+      lower = lower && std::abs(t1) <= std::abs(e) && std::abs(e) <= std::abs(f);
+      raise = raise && std::abs(f) * y + std::abs(e) * x <= 0.25 * x * y &&
+              f * f * y <= std::abs(e) * x * x;
+      if (tooLarge) continue;
+      const double rho = std::min({x <= 1e-20 ? 1.0 : std::abs(f) / x,
+                                   y <= 1e-20 ? 1.0 : std::abs(e) / y, 0.75});
+      const double estimate = sum / sumBefore * std::abs(f) / (1 - rho);
+      if (estimate > m_tol) {
+        tooLarge = true;
+        grow = false;
+      } else if (estimate * c > m_tol) {
+        grow = false;
+      }
+    }
+    m_next = grow ? std::min(1.5 * h, m_hmax) : tooLarge && h > 1e-24 ? h * 2 / 3 : h;
+    if (lower && k > 3) {
+      --m_k;
+    } else if (raise && k < 5) {
+      ++m_k;
+      m_check = true;
+    }
+  }
+
+  AccelerationFunction m_f;
+  int m_n;
+  double m_tol, m_hmax;
+  std::vector<double> m_times;
+  std::vector<Vector> m_ys;
+  int m_k = 1;
+  bool m_check = true;
+  double m_next = 0.0;
+};
+
+TEST(Integrator, TakesTheStepsOrdersAndValuesOfTheMethodWrittenOut) {
+  // Two coupled van der Pol oscillators, one driven, whose sharp turns make the order fall and
+  // rise again.
+  const AccelerationFunction f = [](double t, auto q, auto v, std::span<double> a) {
+    a[0] = 4 * (1 - q[0] * q[0]) * v[0] - q[0] + 0.2 * q[1];
+    a[1] = 5 * (1 - q[1] * q[1]) * v[1] - q[1] + 0.3 * q[0] + 0.5 * std::cos(2 * t);
+  };
+  struct Case {
+    double tol, hmax;
+  };
+  bool lowered = false;
+  for (const Case& c : {Case{1e-3, 0.1}, Case{1e-3, 1.0}, Case{1e-5, 1.0}, Case{1e-7, 0.04}}) {
+    SCOPED_TRACE(c.tol);
+    TTestEquations equations(2, f);
+    TIntegrator integrator;
+    const std::vector<double> q0{2.0, 0.1}, v0{0.0, 1.0};
+    integrator.StartRun(equations, q0, v0, c.tol, c.hmax);
+    TWrittenOutMethod reference(f, 2, c.tol, c.hmax, {2.0, 0.1, 0.0, 1.0});
+    std::array<int, 6> stepsAtOrder{};
+    while (integrator.Time() < 20.0) {
+      const int order = integrator.Order();
+      RunStep(integrator);
+      reference.Step();
+      ASSERT_EQ(integrator.Order(), reference.Order()) << "t = " << integrator.Time();
+      ASSERT_NEAR(integrator.Time(), reference.Time(), 1e-12);
+      for (int i = 0; i < 2; ++i) {
+        ASSERT_NEAR(integrator.Positions()[size_t(i)], reference.Newest()[size_t(i)], 1e-10);
+        ASSERT_NEAR(integrator.Velocities()[size_t(i)], reference.Newest()[size_t(2 + i)], 1e-10);
+      }
+      if (integrator.Order() > 1) {
+        ASSERT_NEAR(integrator.NextStep(), reference.NextStep(), 1e-12) << integrator.Time();
+      }
+      ++stepsAtOrder[size_t(integrator.Order())];
+      lowered = lowered || integrator.Order() < order;
+    }
+    // Every order from 2 to 5 was used.
+    for (int k = 2; k <= 5; ++k) EXPECT_GT(stepsAtOrder[size_t(k)], 0) << k;
+  }
+  EXPECT_TRUE(lowered);  // the order came down too
 }
 
 TEST(Integrator, NotANumberEndsTheRunAtTheFirstEvaluation) {
