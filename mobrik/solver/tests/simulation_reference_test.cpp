@@ -111,7 +111,9 @@ void CompareWithReference(TMechanismBuilder& b, const OneDegreeOfFreedom& refere
 TEST(Reference, SliderCrankFollowsItsLagrangeEquation) {
   // Crank r from the ground pivot O = (0, 0), coupler l from B = r (cos phi, sin phi) to the
   // slider C = (r cos phi + sqrt(l^2 - r^2 sin^2 phi), 0) on a horizontal guide; a torque of
-  // 3 N m drives the crank.  The coupler-slider joint closes the loop.
+  // 3 N m drives the crank.  The coupler-slider joint closes the loop and carries a torsion
+  // spring "-x": x is the slider's angle minus the coupler's, 0 - psi, so its potential is
+  // psi^2 / 2.
   const double r = 0.3, l = 1.0;
   const double mCrank = 1.0, mCoupler = 2.0, mSlider = 3.0;
   auto poses = [=](double phi) {
@@ -129,9 +131,10 @@ TEST(Reference, SliderCrankFollowsItsLagrangeEquation) {
   const int slider = b.Brick(p0[2].y, p0[2].z, 0.0, mSlider, 0.2, 0.1);
   const int drive = b.RotationalAt(0, crank, 0, 0, true, omega0);
   b.RotationalAt(crank, coupler, 2 * p0[0].y, 2 * p0[0].z);
-  b.RotationalAt(coupler, slider, p0[2].y, 0);
+  const int closing = b.RotationalAt(coupler, slider, p0[2].y, 0);
   b.TranslationalAt(0, slider, 0, 0, p0[2].y, 0, 0.0);
   b.Torque(drive, "3");
+  b.Torque(closing, "-x");
 
   OneDegreeOfFreedom reference;
   reference.poses = poses;
@@ -140,6 +143,10 @@ TEST(Reference, SliderCrankFollowsItsLagrangeEquation) {
     reference.inertias.push_back(b.mechanism.Body(element)->ix);
   }
   reference.torque = 3.0;
+  reference.extraPotential = [&](double phi) {
+    const double psi = poses(phi)[1].angle;
+    return 0.5 * psi * psi;
+  };
   CompareWithReference(b, reference, phi0, omega0);
 }
 
