@@ -7,7 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QDir>
+
+#include "ui/certificate.h"
+#include "ui/check_validity.h"
+#include "ui/get_information.h"
 #include "ui/information_form.h"
+#include "ui/utilities.h"
 #include "ui/options_dialog.h"
 #include "ui/program_context.h"
 #include "ui/setups_form.h"
@@ -60,7 +66,11 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
   AnimationSpeedSetup = menuButton("Animation Speed", "AnimationSpeedSetup", utilities);
   ProgramInformationButton =
       menuButton("   Information", "BitBtnProgramInformation", utilities);
-  for (QPushButton* b : {OptionsButton, AnimationSpeedSetup, ProgramInformationButton}) {
+  Instructor_Utility = menuButton("   Print Grade File", "Instructor_Utility", utilities);
+  CheckCertificateValidity =
+      menuButton("    Check Validity", "CheckCertificateValidity", utilities);
+  for (QPushButton* b : {Instructor_Utility, CheckCertificateValidity, OptionsButton,
+                         AnimationSpeedSetup, ProgramInformationButton}) {
     utilityLayout->addWidget(b);
   }
   utilityLayout->addStretch();
@@ -78,6 +88,17 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
   m_setups = new TSetupsForm(m_context, this);
   m_test = new TTest_Form(m_context, this);
   m_information = new TInformationForm(this);
+  // The grade report opens on the grade folder when it is a folder of this system.
+  const QString gradeFolder = QString::fromLocal8Bit(m_context.settings.gradeFolder.c_str());
+  m_utilities = new TUtilities(
+      m_context, gradeFolder.startsWith('/') ? gradeFolder : QDir::currentPath(), this);
+  m_checkValidity = new TCheckValidity(this);
+  m_certificate = new TCertificate(m_context);
+  m_identity = new TGet_Information(m_context, probeFreeSpace, this);
+  m_context.setMainMenu(this);
+  connect(Instructor_Utility, &QPushButton::clicked, this, &TMain_Form::Instructor_UtilityClick);
+  connect(CheckCertificateValidity, &QPushButton::clicked, this,
+          &TMain_Form::CheckCertificateValidityClick);
   connect(OptionsButton, &QPushButton::clicked, this, &TMain_Form::BitBtn13Click);
   connect(AnimationSpeedSetup, &QPushButton::clicked, this, &TMain_Form::AnimationSpeedSetupClick);
   connect(ProgramInformationButton, &QPushButton::clicked, this,
@@ -86,10 +107,27 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
   applySettings();
 }
 
+// The certificate is a window of its own (it stays up while the menu is hidden), so the menu
+// deletes it explicitly.
+TMain_Form::~TMain_Form() { delete m_certificate; }
+
 void TMain_Form::applySettings() {
   const bool shown = m_context.settings.instructorButtonsShown;
   OptionsButton->setVisible(shown);
   ProgramInformationButton->setVisible(shown);
+  Instructor_Utility->setVisible(shown);
+  CheckCertificateValidity->setVisible(shown);
+}
+
+void TMain_Form::finishGradedExercise() {
+  const ProgramSettings& s = m_context.settings;
+  if (s.certificatesOn || s.gradeStorageOn) m_identity->exec();
+  if (s.certificatesOn) {
+    m_certificate->showCertificate();
+    hide();
+  } else {
+    m_context.showMainMenu();
+  }
 }
 
 void TMain_Form::showEvent(QShowEvent* event) {
@@ -108,5 +146,9 @@ void TMain_Form::AnimationSpeedSetupClick() {
 void TMain_Form::BitBtnProgramInformationClick() { m_information->exec(); }
 
 void TMain_Form::BraskoLogoImageDblClick() { m_test->exec(); }
+
+void TMain_Form::Instructor_UtilityClick() { m_utilities->exec(); }
+
+void TMain_Form::CheckCertificateValidityClick() { m_checkValidity->exec(); }
 
 }  // namespace voltari

@@ -13,6 +13,10 @@ class TScoreOptionForm;
 class TSetupsForm;
 class TTest_Form;
 class TInformationForm;
+class TUtilities;
+class TCheckValidity;
+class TCertificate;
+class TGet_Information;
 
 // The program logo; a double-click on it opens the test mode window.
 class LogoLabel : public QLabel {
@@ -33,6 +37,7 @@ class TMain_Form : public QWidget {
 
  public:
   explicit TMain_Form(ProgramContext& context, QWidget* parent = nullptr);
+  ~TMain_Form() override;
 
   // Shows or hides the instructor buttons as the settings say.
   void applySettings();
@@ -41,11 +46,22 @@ class TMain_Form : public QWidget {
   QPushButton* OptionsButton = nullptr;          // "       Options"
   QPushButton* AnimationSpeedSetup = nullptr;    // "Animation Speed"
   QPushButton* ProgramInformationButton = nullptr;  // "   Information"
+  QPushButton* Instructor_Utility = nullptr;     // "   Print Grade File"
+  QPushButton* CheckCertificateValidity = nullptr;  // "    Check Validity"
+
+  // After an exercise has been graded (its captions are in the context): asks for the student's
+  // identity when certificates or grade storage are on, then shows the certificate when
+  // certificates are on, else the main menu.
+  void finishGradedExercise();
 
   TScoreOptionForm* scoreOptionForm() const { return m_options; }
   TSetupsForm* setupsForm() const { return m_setups; }
   TTest_Form* testForm() const { return m_test; }
   TInformationForm* informationForm() const { return m_information; }
+  TUtilities* utilities() const { return m_utilities; }
+  TCheckValidity* checkValidity() const { return m_checkValidity; }
+  TCertificate* certificate() const { return m_certificate; }
+  TGet_Information* identityDialog() const { return m_identity; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -55,12 +71,18 @@ class TMain_Form : public QWidget {
   void AnimationSpeedSetupClick();
   void BitBtnProgramInformationClick();
   void BraskoLogoImageDblClick();
+  void Instructor_UtilityClick();
+  void CheckCertificateValidityClick();
 
   ProgramContext& m_context;
   TScoreOptionForm* m_options = nullptr;
   TSetupsForm* m_setups = nullptr;
   TTest_Form* m_test = nullptr;
   TInformationForm* m_information = nullptr;
+  TUtilities* m_utilities = nullptr;
+  TCheckValidity* m_checkValidity = nullptr;
+  TCertificate* m_certificate = nullptr;
+  TGet_Information* m_identity = nullptr;
 };
 
 }  // namespace voltari

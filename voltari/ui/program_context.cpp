@@ -42,6 +42,18 @@ void ProgramContext::setWallpaperShown(bool shown) {
 
 TWallpaper* ProgramContext::wallpaper() const { return m_wallpaper; }
 
+QPrinter& ProgramContext::printer() {
+  if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *m_printer;
+}
+
+void ProgramContext::showMainMenu() {
+  if (m_mainMenu.isNull()) return;
+  m_mainMenu->show();
+  m_mainMenu->raise();
+  m_mainMenu->activateWindow();
+}
+
 void ProgramContext::addCentredWindow(QWidget* window) { m_centredWindows.append(window); }
 
 void ProgramContext::centreWindows() {

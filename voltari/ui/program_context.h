@@ -3,8 +3,11 @@
 // exercise windows centred.
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QObject>
+#include <QPrinter>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +43,13 @@ class ProgramContext : public QObject {
   void setWallpaperShown(bool shown);
   TWallpaper* wallpaper() const;
 
+  // The printer every print job of the program uses (its set-up is kept for the run).
+  QPrinter& printer();
+
+  // The main menu, shown again when an exercise, its certificate or a page closes.
+  void setMainMenu(QWidget* menu) { m_mainMenu = menu; }
+  void showMainMenu();
+
   // Windows that auto-centring keeps on the centred 640 x 480 working area.
   void addCentredWindow(QWidget* window);
   // Moves the registered windows to the centred working area unless auto-centring is off.
@@ -52,6 +62,8 @@ class ProgramContext : public QObject {
   QTimer m_animationTimer;
   QTimer m_housekeeping;
   QPointer<TWallpaper> m_wallpaper;
+  QPointer<QWidget> m_mainMenu;
+  std::unique_ptr<QPrinter> m_printer;
   QList<QPointer<QWidget>> m_centredWindows;
 };
 
