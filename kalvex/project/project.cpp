@@ -68,17 +68,23 @@ bool TProjectPage::countsAsModified() const {
 }
 
 void TProjectPage::openWindow() {
-  if (m_window == nullptr) {
-    TWorksheetWindow* window = m_project.constructWindow(m_className);
-    try {
-      m_window = window;
-      window->pageAttach(this);
-      window->setCaption(caption());
-    } catch (...) {
-      m_window = nullptr;
-      window->releaseWindow();
-      throw;
-    }
+  if (m_window != nullptr) {
+    // Already open: only brought to the front.  Loading the stored data again would throw away
+    // what the user typed since the last store, and the page's position is the one of the last
+    // close or save, not where the user has put the window since.
+    m_window->showWindow();
+    m_project.noteActivated(this);
+    return;
+  }
+  TWorksheetWindow* window = m_project.constructWindow(m_className);
+  try {
+    m_window = window;
+    window->pageAttach(this);
+    window->setCaption(caption());
+  } catch (...) {
+    m_window = nullptr;
+    window->releaseWindow();
+    throw;
   }
   // A load that fails leaves the worksheet's defaults; the window still opens, then the error
   // is passed on for display.

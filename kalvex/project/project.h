@@ -107,7 +107,8 @@ class TProjectPage {
   // resized or reporting changed inputs.
   bool countsAsModified() const;
 
-  // Opens the worksheet window (or shows the existing one), kept on the screen.
+  // Opens the worksheet window with the stored inputs, kept on the screen; an open window is only
+  // brought to the front (neither reloaded nor moved).
   void openWindow();
   // Stores what changed and releases the window; nothing happens without a window.
   void closeWindow();

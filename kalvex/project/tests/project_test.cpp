@@ -41,6 +41,7 @@ class FakeWindow : public kalvex::TWorksheetWindow {
   }
   void pageLoad() override {
     if (failLoad) throw std::runtime_error("Incompatible version not loaded.");
+    ++loads;
     input.assign(page->data().begin(), page->data().end());
     modified = false;
   }
@@ -62,7 +63,7 @@ class FakeWindow : public kalvex::TWorksheetWindow {
   TProjectPage* page = nullptr;
   std::string input;
   bool modified = false, shown = false, released = false, failLoad = false;
-  int stores = 0;
+  int stores = 0, loads = 0;
   std::string caption;
   WindowRect rect{0, 0, 300, 200};
 };
@@ -178,6 +179,34 @@ TEST_F(ProjectModel, ATypedInputIsStoredWhenTheWindowCloses) {
   page.openWindow();
   EXPECT_EQ(windowOf(page)->input, "20 dB");
   EXPECT_EQ(windowOf(page)->caption, "Attenuator : pad");
+}
+
+TEST_F(ProjectModel, OpeningAnOpenWindowAgainKeepsWhatTheUserTypedAndWhereItIs) {
+  // Asking for a page that already has a window (the manager's Open, the Open Worksheet dialog)
+  // only brings it to the front: reloading the stored data would throw away unstored typing, and
+  // moving it would undo the user's own placement.
+  TProjectPage& page = project.addPage("TAttenuatorForm", "pad");
+  page.openWindow();
+  windowOf(page)->type("3 dB");
+  page.closeWindow();
+  page.openWindow();
+  FakeWindow* window = windowOf(page);
+  ASSERT_EQ(window->loads, 1);
+  window->type("6 dB, not stored yet");
+  window->rect.left = 700;
+  window->rect.top = 333;
+  window->shown = false;
+  page.openWindow();
+  EXPECT_EQ(windowOf(page), window);
+  EXPECT_EQ(window->loads, 1);
+  EXPECT_EQ(window->input, "6 dB, not stored yet");
+  EXPECT_EQ(window->rect.left, 700);
+  EXPECT_EQ(window->rect.top, 333);
+  EXPECT_TRUE(window->shown);
+  EXPECT_EQ(project.activePage(), &page);
+  // The typing still reaches the page when the window closes.
+  page.closeWindow();
+  EXPECT_EQ(std::string(page.data().begin(), page.data().end()), "6 dB, not stored yet");
 }
 
 TEST_F(ProjectModel, OnlyResizableWindowsRecordTheirSize) {

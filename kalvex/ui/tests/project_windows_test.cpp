@@ -116,6 +116,27 @@ class ProjectWindowsTest : public QObject {
     QVERIFY(!attenuatorOf(page)->pageQueryModified());
   }
 
+  void openingAnOpenWorksheetFromTheManagerKeepsTheTyping() {
+    kalvex::TNewPageForm newPage(*m_project, *m_dialogs);
+    kalvex::TProjectForm manager(*m_project, *m_dialogs, newPage);
+    kalvex::TProjectPage& page = m_project->addPage("TAttenuatorForm", "pad");
+    page.openWindow();
+    page.closeWindow();  // stored: attenuation "10"
+    settle();
+    page.openWindow();
+    TestAttenuator* window = attenuatorOf(page);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->atten->selectAll();
+    QTest::keyClicks(window->atten, "20");
+    manager.show();
+    manager.refresh();
+    manager.selectPage(0);
+    QTest::mouseClick(manager.findChild<QPushButton*>("OpenBtn"), Qt::LeftButton);
+    QCOMPARE(attenuatorOf(page), window);
+    QCOMPARE(window->atten->text(), QString("20"));
+    QVERIFY(window->pageQueryModified());
+  }
+
   void anotherDataVersionOpensWithDefaults() {
     kalvex::ProjectFileContent content;
     kalvex::PageRecord record;
