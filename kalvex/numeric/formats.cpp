@@ -145,6 +145,7 @@ Decomposition Decompose(double x) {
 std::string formatFixed(double value, int decimals, int precision) {
   requireFinite(value);
   decimals = std::max(decimals, 0);
+  precision = std::max(precision, 1);  // no significant digit at all would turn 1.2 into 0
   Digits digits{"0", 0};
   if (value != 0.0) {
     digits = shortestDigits(std::fabs(value));

@@ -36,6 +36,9 @@ TEST(FormatEngineering, WritesPrefixLettersAndDigits) {
       {3, "H", 21.69e-6, "21.69 uH"},
       {4, "V", 0, "0.0"},
       {4, "", 1.23456e15, "1.2350e15"},  // exponent form: 4 significant digits, 4 decimals
+      // No decimals still keeps one significant digit: 1.2 and 7.6 round to 1 and 8.
+      {0, "", 1.2e15, "1e15"},
+      {0, "", 7.6e-15, "8e-15"},
   };
   for (const EngineeringCase& c : cases) {
     EXPECT_EQ(kalvex::formatEngineering(c.digits, c.unit, c.value), c.text) << c.value;
