@@ -28,8 +28,8 @@ struct Decomposition {
 Decomposition Decompose(double x);
 
 // `value` rounded to `decimals` places (halves away from zero) after first keeping at most
-// `precision` (at least 1) significant digits, written with "." and no exponent: formatFixed(0.125, 2) = "0.13".
-// Throws NumericError for a non-finite value.
+// `precision` (at least 1) significant digits, written with "." and no exponent:
+// formatFixed(0.125, 2) = "0.13".  Throws NumericError for a non-finite value.
 std::string formatFixed(double value, int decimals, int precision = 15);
 
 // The general number format: at most 15 significant digits, no trailing zeros, the exponent form
