@@ -270,7 +270,7 @@ TProjectPage& TProject::addPage(const std::string& className, const std::string&
   page.m_altered = page.m_created;
   page.m_title = title;
   page.m_left = 0;
-  page.m_top = toInt16(m_screen.captionHeight() + m_screen.menuBarHeight());
+  page.m_top = toInt16(m_screen.newWindowTop());
   page.m_modified = true;
   m_modified = true;
   return page;

@@ -59,6 +59,8 @@ class TScreenMetrics {
   virtual ~TScreenMetrics() = default;
   virtual int captionHeight() const = 0;
   virtual int menuBarHeight() const = 0;
+  // The top edge of a new worksheet window: below the main window's caption and menu bar.
+  virtual int newWindowTop() const { return captionHeight() + menuBarHeight(); }
   // The available area of the screen nearest to a point.
   virtual WindowRect availableScreenNear(int x, int y) const = 0;
 };

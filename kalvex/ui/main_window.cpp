@@ -33,6 +33,7 @@ TMainForm::TMainForm(TUserDialogs& dialogs, TKalvexSettings settings,
       m_newPage(new TNewPageForm(m_project, dialogs, this)),
       m_projectForm(new TProjectForm(m_project, dialogs, *m_newPage, this)) {
   setObjectName("MainForm");
+  m_screen.placeBelow(this);
   auto* nothing = new QWidget;
   nothing->setFixedHeight(0);
   setCentralWidget(nothing);

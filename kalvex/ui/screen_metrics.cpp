@@ -17,6 +17,11 @@ TQtScreenMetrics::TQtScreenMetrics()
   m_menuBarHeight = bar.sizeHint().height();
 }
 
+int TQtScreenMetrics::newWindowTop() const {
+  if (m_topBar != nullptr && m_topBar->isVisible()) return m_topBar->frameGeometry().bottom() + 1;
+  return TScreenMetrics::newWindowTop();
+}
+
 WindowRect TQtScreenMetrics::availableScreenNear(int x, int y) const {
   const QPoint point(x, y);
   QScreen* nearest = QGuiApplication::screenAt(point);

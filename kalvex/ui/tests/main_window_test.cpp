@@ -193,6 +193,34 @@ class MainWindowTest : public QObject {
     QVERIFY(dialogs.unexpected.isEmpty());
   }
 
+  void aNewWorksheetOpensBelowTheMainWindowNotOverItsToolbar() {
+    ScriptedDialogs dialogs;
+    auto window = makeWindow(dialogs);
+    dialogs.inputs.push_back(QString("Bar"));
+    clickToolButton(*window, "NewProjectBtn");
+    for (const bool toolbar : {true, false}) {
+      if (!toolbar) {
+        dialogs.dialogScripts.push_back([](QDialog& dialog) {
+          dialog.show();
+          QTest::mouseClick(dialog.findChild<QCheckBox*>("ToolbarCheckBox"), Qt::LeftButton, {},
+                            QPoint(8, 8));
+          QTest::mouseClick(dialog.findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+        });
+        action(*window, "Options1")->trigger();
+        QVERIFY(!window->toolBar()->isVisible());
+      }
+      dialogs.dialogScripts.push_back(newWorksheet(9, toolbar ? "with bar" : "without bar"));
+      action(*window, "AddWorksheet1")->trigger();
+      kalvex::TProjectPage& page = window->project().page(window->project().pageCount() - 1);
+      auto* sheet = dynamic_cast<QWidget*>(page.window());
+      QVERIFY(sheet != nullptr);
+      // Just below the main window's frame: the menu bar and the tool bar stay uncovered.
+      QCOMPARE(int(page.geometry().top), window->frameGeometry().bottom() + 1);
+      QVERIFY(!sheet->frameGeometry().intersects(window->frameGeometry()));
+    }
+    QVERIFY(dialogs.unexpected.isEmpty());
+  }
+
   void exitRecordsTheNameOfAProjectSavedThroughTheQuestion() {
     const QString saved = m_dir.filePath("first.kvp");
     {
