@@ -15,6 +15,9 @@ TWallpaper::TWallpaper(const QString& picture)
   setObjectName("Wallpaper");
   setWindowTitle("Voltari");
   setAttribute(Qt::WA_ShowWithoutActivating);
+  // The wallpaper cannot be closed by the user, so it must not keep the program running once the
+  // main menu has closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
   const QString file =
       picture.isEmpty() ? QString::fromStdString(dataFile("chips.bmp").string()) : picture;
   m_tile.load(file);  // a missing or broken picture leaves the tile empty: a blank wallpaper

@@ -11,6 +11,7 @@
 #include "ui/program_context.h"
 #include "ui/setups_form.h"
 #include "ui/test_form.h"
+#include "ui/wallpaper.h"
 
 using namespace voltari;
 
@@ -42,6 +43,22 @@ class MainWindowTest : public QObject {
     QVERIFY(quit != nullptr);
     QTest::mouseClick(quit, Qt::LeftButton);
     QVERIFY(!window.isVisible());
+  }
+
+  // The wallpaper is a window of its own that covers the screen and cannot be closed; "&Quit" must
+  // still end the program instead of leaving it running behind the wallpaper.
+  void quitEndsTheProgramWhileTheWallpaperIsUp() {
+    ProgramContext context;
+    context.setWallpaperShown(true);
+    TMain_Form window(context);
+    window.show();
+    QVERIFY(context.wallpaper()->isVisible());
+    QTimer::singleShot(0, &window, [&window] {
+      QTest::mouseClick(window.findChild<QPushButton*>("QuitButton"), Qt::LeftButton);
+    });
+    // A guard only: the event loop ends at once when Quit ends the program.
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
   }
 
   void opensTheSettingsWindows() {
