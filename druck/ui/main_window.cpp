@@ -132,6 +132,14 @@ QWidget* TMyWindow::createElementPanel() {
   QPalette red = m_elementTitle->palette();
   red.setColor(QPalette::WindowText, QColor(200, 0, 0));
   m_elementTitle->setPalette(red);
+  // The window has one size for every element: the title is as wide as the longest one.
+  const QFontMetrics titleMetrics(titleFont);
+  int widestTitle = 0;
+  for (const ElementSpec& spec : Catalogue()) {
+    widestTitle = std::max(widestTitle,
+                           titleMetrics.horizontalAdvance(toQString(ElementTitle(spec.kind))));
+  }
+  m_elementTitle->setMinimumWidth(widestTitle);
   layout->addWidget(m_elementTitle);
 
   m_picture = new QLabel(box);
@@ -185,6 +193,11 @@ QWidget* TMyWindow::createElementPanel() {
     options->addWidget(button);
     m_option[static_cast<std::size_t>(i)] = button;
   }
+  // The group keeps the height it needs with a caption and items even while it has none, so an
+  // element with an option never squeezes the fields into the picture.
+  m_optionGroup->setTitle("Option");
+  for (QRadioButton* button : m_option) button->setText("Option");
+  m_optionGroup->setMinimumHeight(m_optionGroup->sizeHint().height());
   keepPlace(m_optionGroup);
   layout->addWidget(m_optionGroup);
   layout->addStretch();

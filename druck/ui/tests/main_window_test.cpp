@@ -92,6 +92,26 @@ class MainWindowTest : public QObject {
     QVERIFY(!fieldShown(window, 3));
   }
 
+  // The window has one fixed size for every element: no element squeezes the panel below what
+  // its title, picture, fields and option group need, so nothing is cut or drawn over the picture.
+  void everyElementFitsTheFixedWindow() {
+    TMyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* panel = window.findChild<QGroupBox*>("ElementPanel");
+    auto* picture = window.findChild<QLabel*>("ElementPicture");
+    auto* firstLabel = window.findChild<QLabel*>("Va1_Label");
+    for (const ElementSpec& spec : Catalogue()) {
+      window.SelectElement(spec.kind);
+      QApplication::processEvents();
+      const QString name = QString::fromStdString(ElementTitle(spec.kind));
+      const QSize needed = panel->minimumSizeHint();
+      QVERIFY2(needed.width() <= panel->width() && needed.height() <= panel->height(),
+               qPrintable(name));
+      QVERIFY2(picture->geometry().bottom() < firstLabel->geometry().top(), qPrintable(name));
+    }
+  }
+
   void selectionDialogPressesTheCurrentElementAndDoubleClickSelects() {
     TMyWindow window;
     window.show();
