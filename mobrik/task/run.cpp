@@ -112,11 +112,10 @@ void RecordSample(GraphWindowData& window, GraphSamples& samples, double time,
   samples.time.push_back(static_cast<float>(time));
   samples.value1.push_back(value(window.variable1));
   samples.value2.push_back(value(window.variable2));
+  // One width per sample: a loop until the time fits would never end for a very narrow range.
   if (window.variable == 0 && time > window.maxx) {
     const double width = window.defaultMaxx - window.defaultMinx;
-    if (width > 0.0) {
-      while (time > window.maxx) window.maxx += width;
-    }
+    if (width > 0.0) window.maxx += width;
   }
 }
 

@@ -51,7 +51,7 @@ double GraphVariableValue(const GraphVariableData& variable, const TBodyPose& po
 void ResetForRun(GraphWindowData& window, GraphSamples& samples, int capacity);
 
 // Records one sample at `time`; a time beyond the abscissa range (time as abscissa) widens the
-// range by the width of its default.
+// range by the width of its default, once per sample.
 void RecordSample(GraphWindowData& window, GraphSamples& samples, double time,
                   const TSimulation& simulation);
 

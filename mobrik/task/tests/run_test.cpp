@@ -77,6 +77,27 @@ TEST(GraphVariableValue, EveryType) {
   EXPECT_DOUBLE_EQ(GraphVariableValue({1, 8, 0, 0}, pose), 1.5 * kPi);  // interval [0, 2 pi)
 }
 
+// The time axis grows by the width of its default range once per sample that passes it: a
+// range of 0 ... 1 passed at 3.5 s becomes 0 ... 2, then 0 ... 3 at the next sample.  Growing
+// until the time fits instead would never end for a range as narrow as 0 ... 1e-300, which a
+// task file may hold.
+TEST(RecordSample, TimeAxisGrowsByOneWidthPerSample) {
+  TMechanism task;
+  addBrick(task, 0, 0);
+  TSimulation simulation(task);
+  GraphWindowData window;
+  window.minx = window.defaultMinx = 0.0;
+  window.maxx = window.defaultMaxx = 1.0;
+  GraphSamples samples;
+  ResetForRun(window, samples, 10);
+  RecordSample(window, samples, 3.5, simulation);
+  EXPECT_EQ(window.maxx, 2.0);
+  RecordSample(window, samples, 3.6, simulation);
+  EXPECT_EQ(window.maxx, 3.0);
+  EXPECT_EQ(window.minx, 0.0);
+  EXPECT_EQ(samples.time.size(), 2u);
+}
+
 TEST(TRun, EmptyTaskDoesNotStart) {
   TMechanism task;
   TRun run(task);
