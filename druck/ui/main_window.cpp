@@ -32,6 +32,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace druck {
@@ -59,6 +60,25 @@ void keepPlace(QWidget* widget) {
   QSizePolicy policy = widget->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   widget->setSizePolicy(policy);
+}
+
+// Moves a window (its frame) to `topLeft`, or as near to it as keeps the whole window on
+// `screen`; a window larger than the screen is made smaller first where it can be resized.
+// `decoration` is the room of the window manager's frame around the window.
+void placeOnScreen(QWidget* window, QPoint topLeft, const QRect& screen, QSize decoration) {
+  if (screen.isEmpty()) {
+    window->move(topLeft);
+    return;
+  }
+  if (window->minimumSize() != window->maximumSize()) {
+    window->resize(window->size().boundedTo(screen.size() - decoration));
+  }
+  const QSize outer = window->size() + decoration;
+  const int x = std::clamp(topLeft.x(), screen.left(),
+                           std::max(screen.left(), screen.right() + 1 - outer.width()));
+  const int y = std::clamp(topLeft.y(), screen.top(),
+                           std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+  window->move(x, y);
 }
 
 QPushButton* laterButton(const QString& text, QWidget* parent) {
@@ -631,25 +651,32 @@ void TMyWindow::placeSideWindows() {
   m_sideWindowsPlaced = true;
   const QRect frame = frameGeometry();
   const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
+  // The window manager's frame of a window not yet shown is unknown: take the main window's, and
+  // at least room for a title bar.
+  const QSize decoration = (frame.size() - size()).expandedTo(QSize(0, 30));
   // Below the main window, as high as the screen leaves room for (a table of at least a dozen
   // rows); on a low screen beside it instead.
   constexpr int kMinimumTableHeight = 260;
-  const int frameExtra = m_tableWindow->frameGeometry().height() - m_tableWindow->height();
-  const int below = screen.bottom() - frame.bottom() - 8 - std::max(frameExtra, 30);
+  const int below = screen.bottom() - frame.bottom() - 8 - decoration.height();
+  const int right = frame.right() + 8;
   if (below >= kMinimumTableHeight || screen.isEmpty()) {
-    m_tableWindow->move(frame.left(), frame.bottom() + 8);
     if (!screen.isEmpty()) {
       m_tableWindow->resize(m_tableWindow->width(), std::min(m_tableWindow->height(), below));
     }
+    placeOnScreen(m_tableWindow, {frame.left(), frame.bottom() + 8}, screen, decoration);
   } else {
-    const int right = frame.right() + 8;
-    m_tableWindow->move(right, screen.top());
     m_tableWindow->resize(std::max(420, screen.right() - right), m_tableWindow->height());
+    placeOnScreen(m_tableWindow, {right, screen.top()}, screen, decoration);
   }
-  m_shortDisplay->move(frame.right() + 8, frame.top() + 260);
-  m_gasWindow->move(frame.right() + 8, frame.top() + 140);
-  m_surfaceWindow->move(frame.right() + 8, frame.top());
-  m_branchWindow->move(frame.right() + 8, frame.top());
+  // The short display takes the room right of the main window where that is wide enough.
+  const int roomRight = screen.right() + 1 - right - decoration.width();
+  if (!screen.isEmpty() && roomRight >= m_shortDisplay->minimumSizeHint().width()) {
+    m_shortDisplay->resize(std::min(m_shortDisplay->width(), roomRight), m_shortDisplay->height());
+  }
+  placeOnScreen(m_shortDisplay, {right, frame.top() + 260}, screen, decoration);
+  placeOnScreen(m_gasWindow, {right, frame.top() + 140}, screen, decoration);
+  placeOnScreen(m_surfaceWindow, {right, frame.top()}, screen, decoration);
+  placeOnScreen(m_branchWindow, {right, frame.top()}, screen, decoration);
   m_tableWindow->show();
   activateWindow();
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -109,6 +110,21 @@ class MainWindowTest : public QObject {
       QVERIFY2(needed.width() <= panel->width() && needed.height() <= panel->height(),
                qPrintable(name));
       QVERIFY2(picture->geometry().bottom() < firstLabel->geometry().top(), qPrintable(name));
+    }
+  }
+
+  // The windows around the main window are placed where the user can reach them: each lies
+  // wholly on the screen, also on a small one (the offscreen screen is 800 × 600).
+  void sideWindowsStayOnTheScreen() {
+    TMyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    const QList<QWidget*> sideWindows{window.tableWindow(), window.shortDisplay(),
+                                      window.gasWindow(), window.surfaceWindow(),
+                                      window.branchWindow()};
+    for (QWidget* side : sideWindows) {
+      QVERIFY2(screen.contains(side->frameGeometry()), qPrintable(side->objectName()));
     }
   }
 
