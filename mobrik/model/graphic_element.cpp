@@ -108,6 +108,7 @@ void TGraphicElement::computeSpline() const {
 double TGraphicElement::GraphValue(double x) const {
   const std::size_t n = m_points.size();
   if (n == 0) return 0.0;
+  if (std::isnan(x)) return x;  // no segment holds it; NaN lets the run stop on it
   if (x < m_points.front().x) return m_points.front().y;
   if (x >= m_points.back().x) return m_points.back().y;
   if (connection == GraphConnection::Polygon) {

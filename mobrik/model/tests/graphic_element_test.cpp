@@ -63,6 +63,18 @@ TEST(GraphValue, DefaultGraphIsZero) {
   for (double x : {-20.0, -3.0, 0.0, 7.5, 20.0}) EXPECT_EQ(graph.GraphValue(x), 0.0);
 }
 
+// A state that has run away (an overflowing run) can hand a graph NaN as its argument; the value
+// is NaN too, so the integrator stops the run, and no segment outside the points is read.
+TEST(GraphValue, NotANumberGivesNotANumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const GraphConnection connection : {GraphConnection::Spline, GraphConnection::Polygon}) {
+    TGraphicElement graph;
+    graph.connection = connection;
+    ASSERT_TRUE(graph.SetPoints({{0, 0}, {1, 1}, {2, 4}, {3, 9}}));
+    EXPECT_TRUE(std::isnan(graph.GraphValue(nan)));
+  }
+}
+
 TEST(Points, SortedAndRepeatedAbscissaRefused) {
   TGraphicElement graph;
   ASSERT_TRUE(graph.SetPoints({{3, 9}, {0, 0}, {2, 4}, {1, 1}}));
