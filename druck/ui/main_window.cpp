@@ -388,8 +388,11 @@ void TMyWindow::createMenus() {
   later(pipe->addAction("&Resistance coefficient database..."));
 
   QMenu* calculate = menuBar()->addMenu("&Calculate");
-  calculate->addAction("&Pressure drop", QKeySequence(Qt::Key_F3), this,
-                       [this] { guarded([this] { BerechnungsschalterClick(); }); });
+  QAction* pressureDrop =
+      calculate->addAction("&Pressure drop", QKeySequence(Qt::Key_F3), this,
+                           [this] { guarded([this] { BerechnungsschalterClick(); }); });
+  // F3 works from the table window and the short display too (a modal dialog still blocks it).
+  pressureDrop->setShortcutContext(Qt::ApplicationShortcut);
   calculate->addSeparator();
   for (const char* item :
        {"P&ressure drop = f (rate of flow)...", "Economic diameter of pipe &liquid...",

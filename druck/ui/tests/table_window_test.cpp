@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -71,6 +72,36 @@ class TableWindowTest : public QObject {
     }
     QCOMPARE(table.totalLabel()->text(), QString("0.000 mbar or 0.000 bar"));
     QCOMPARE(run.shortDisplay().list()->rowCount(), 0);
+  }
+
+  // F3 is the key of "&Pressure drop" wherever the user works in the program: in the table
+  // window and the short display too, but not inside the roughness question it opens itself.
+  void f3CalculatesFromTheTableWindows() {
+    Calculated run({"10"});
+    run.table().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &run.table());
+    QTest::keyClick(run.table().grid(), Qt::Key_F3);
+    QCOMPARE(run.window.document().table().calculationCount(), 2);
+
+    run.shortDisplay().show();
+    run.shortDisplay().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &run.shortDisplay());
+    QTest::keyClick(run.shortDisplay().list(), Qt::Key_F3);
+    QCOMPARE(run.window.document().table().calculationCount(), 3);
+
+    run.window.SelectElement({1, 1});
+    QTest::failOnWarning(QRegularExpression("Recursive"));
+    TRauDialog* dialog = run.window.roughnessDialog();
+    int questions = 0;
+    QTimer::singleShot(0, dialog, [dialog, &questions] {
+      ++questions;
+      QTest::keyClick(dialog->roughnessEdit(), Qt::Key_F3);
+      QTest::keyClick(dialog->roughnessEdit(), Qt::Key_Escape);
+    });
+    QTest::keyClick(run.shortDisplay().list(), Qt::Key_F3);
+    QCOMPARE(questions, 1);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(run.window.document().table().calculationCount(), 3);
   }
 
   void clipboardOfTwoCalculationsHas25LinesOfThreeCells() {
