@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -116,6 +117,21 @@ TUtilities::TUtilities(ProgramContext& context, const QString& startFolder, QWid
   layout->setColumnMinimumWidth(1, 280);
 
   connect(DriveComboBox, &QComboBox::currentIndexChanged, this, &TUtilities::DriveComboBoxChange);
+  // The folders are read in the background and sorted after they arrive, so folders that sort
+  // before the shown folder push it down the list.  Until the user scrolls, opens or closes a
+  // folder, the shown folder is brought back into view after every such change.
+  const auto follow = [this] {
+    QMetaObject::invokeMethod(this, [this] {
+      if (m_followShownFolder) DirectoryListBox->scrollTo(DirectoryListBox->currentIndex());
+    }, Qt::QueuedConnection);
+  };
+  connect(m_folders, &QAbstractItemModel::rowsInserted, this, follow);
+  connect(m_folders, &QAbstractItemModel::layoutChanged, this, follow);
+  const auto stopFollowing = [this] { m_followShownFolder = false; };
+  connect(DirectoryListBox->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          stopFollowing);
+  connect(DirectoryListBox, &QTreeView::expanded, this, stopFollowing);
+  connect(DirectoryListBox, &QTreeView::collapsed, this, stopFollowing);
   connect(DirectoryListBox, &QTreeView::clicked, this,
           [this](const QModelIndex& index) { showFolder(m_folders->filePath(index)); });
   connect(FileListBox, &QListView::clicked, this,
@@ -148,6 +164,8 @@ TUtilities::TUtilities(ProgramContext& context, const QString& startFolder, QWid
 void TUtilities::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   placeAtLowerRight(this);
+  // Scrolling does nothing while the list is hidden, so the shown folder is brought into view here.
+  DirectoryListBox->scrollTo(DirectoryListBox->currentIndex());
 }
 
 void TUtilities::showFolder(const QString& folder) {
@@ -155,6 +173,7 @@ void TUtilities::showFolder(const QString& folder) {
   DirectoryListBox->setCurrentIndex(index);
   DirectoryListBox->scrollTo(index);
   DirectoryListBox->expand(index);
+  m_followShownFolder = true;
   FileListBox->setRootIndex(m_files->setRootPath(folder));
 }
 

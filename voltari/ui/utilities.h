@@ -55,6 +55,7 @@ class TUtilities : public QDialog {
   ProgramContext& m_context;
   QFileSystemModel* m_folders = nullptr;
   QFileSystemModel* m_files = nullptr;
+  bool m_followShownFolder = true;  // keep the shown folder in view until the user moves the list
   int m_startDrive = 0;
   int m_fontPoints = kDefaultReportFontSize;
   bool m_printing = false;

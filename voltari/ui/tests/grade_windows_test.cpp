@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -230,6 +231,31 @@ class GradeWindowsTest : public QObject {
       QCOMPARE(pdfPageCount(pdf), pages);
       QCOMPARE(pdfText(pdf).count("Mary Smith"), count);
     }
+  }
+
+  // The folder list opens on the grade folder and keeps it in view while the folders around it
+  // are still being read (here eighty folders sort before it).
+  void reportFolderListShowsTheStartFolder() {
+    ProgramContext context;
+    QTemporaryDir dir;
+    for (int i = 0; i < 80; ++i) {
+      QVERIFY(QDir(dir.path()).mkdir(QString("a%1").arg(i, 2, 10, QChar('0'))));
+    }
+    QVERIFY(QDir(dir.path()).mkdir("zz"));
+    TUtilities report(context, dir.filePath("zz"));
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    QTreeView* folders = report.DirectoryListBox;
+    const QPersistentModelIndex zz = folders->currentIndex();
+    QCOMPARE(zz.data().toString(), QString("zz"));
+    // Wait until the eighty folders before it have been read and laid out above it.
+    const auto* model = qobject_cast<const QFileSystemModel*>(folders->model());
+    QVERIFY(model != nullptr);
+    const auto firstTop = [&] {
+      return folders->visualRect(model->index(dir.filePath("a00"))).top();
+    };
+    QTRY_VERIFY(firstTop() < folders->visualRect(zz).top() - 79 * 10);
+    QTRY_VERIFY(folders->viewport()->rect().contains(folders->visualRect(zz)));
   }
 
   void reportRefusesOtherFilesAndCorrectsTheFontSize() {
