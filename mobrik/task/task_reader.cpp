@@ -631,9 +631,9 @@ class Reader {
           variable->nr = 0;
         }
       }
-      if ((window.variable == 1 && window.variable1.nr == 0) ||
-          (window.variable == 2 && window.variable2.nr == 0)) {
-        problem(0, name + ": the abscissa variable is not set; time is taken");
+      // A variable as abscissa has the other one plotted against it, so both must be set.
+      if (window.variable != 0 && (window.variable1.nr == 0 || window.variable2.nr == 0)) {
+        problem(0, name + ": a variable abscissa needs both variables set; time is taken");
         window.variable = 0;
       }
     }

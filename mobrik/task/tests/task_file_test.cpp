@@ -310,6 +310,12 @@ TEST(ReadTask, MalformedFilesAreReportedAndRepaired) {
        }},
       {"abscissa of an unset variable", "with graphwindow\nnr1=1;variable=2\n",
        [](const TMechanism& t) { EXPECT_EQ(t.graphWindows.at(0).variable, 0); }},
+      // A variable as abscissa has the other one plotted against it: both must be set, as the
+      // graph dialog requires ("Variable 2 is not initialize!").
+      {"variable 1 as abscissa, variable 2 unset", "with graphwindow\nnr1=1;variable=1\n",
+       [](const TMechanism& t) { EXPECT_EQ(t.graphWindows.at(0).variable, 0); }},
+      {"variable 2 as abscissa, variable 1 unset", "with graphwindow\nnr2=1;variable=2\n",
+       [](const TMechanism& t) { EXPECT_EQ(t.graphWindows.at(0).variable, 0); }},
   };
   for (const Malformed& c : cases) {
     TMechanism task;
@@ -319,6 +325,16 @@ TEST(ReadTask, MalformedFilesAreReportedAndRepaired) {
     EXPECT_FALSE(report.details.empty()) << c.what;
     c.check(task);
   }
+}
+
+TEST(ReadTask, VariableAbscissaWithBothVariablesSet) {
+  TMechanism task;
+  const TaskFileReport report = read(
+      file("with body\nobjtype=1\nwith graphwindow\nnr1=1;typ_o1=0;nr2=1;typ_o2=2;variable=1\n"
+           "with end\n"),
+      task);
+  EXPECT_FALSE(report.incorrectData);
+  EXPECT_EQ(task.graphWindows.at(0).variable, 1);
 }
 
 TEST(ReadTask, ElementDataOutsideAnElementIsSkippedAndReported) {
