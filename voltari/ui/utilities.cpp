@@ -221,14 +221,18 @@ void TUtilities::setListsEnabled(bool enabled) {
 }
 
 void TUtilities::PrintButtonClick() {
+  if (m_printing) return;
   QPrinter& printer = m_context.printer();
   if (!printerDialogs().choosePrinter(printer, this)) return;
+  // Events are processed between rows: a second press must not start a job on the busy printer.
   m_printing = true;
   setListsEnabled(false);
+  PrintButton->setEnabled(false);
   const int pages = printGradeReport(m_rows, printer, m_fontPoints,
                                      [] { QApplication::processEvents(); });
   m_printing = false;
   setListsEnabled(true);
+  PrintButton->setEnabled(true);
   if (pages == 0) showProgramError(this);
 }
 

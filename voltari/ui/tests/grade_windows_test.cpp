@@ -197,12 +197,17 @@ class GradeWindowsTest : public QObject {
 
     const QString pdf = dir.filePath("report.pdf");
     PdfPrinterDialogs printers(pdf);
-    // A file chosen while the report prints is ignored.
-    QTimer::singleShot(0, &report, [&] { report.chooseFile(dir.filePath("notes.txt")); });
+    // A file chosen, or the print button pressed again, while the report prints is ignored.
+    QTimer::singleShot(0, &report, [&] {
+      report.chooseFile(dir.filePath("notes.txt"));
+      QTest::mouseClick(report.PrintButton, Qt::LeftButton);
+    });
     QTest::mouseClick(report.PrintButton, Qt::LeftButton);
     QTest::qWait(20);  // a choice that came too late would land here and fail the checks below
     QCOMPARE(report.FileLabel->text(), dir.filePath("g1234567.89"));
-    QVERIFY(boxes.asked.isEmpty());
+    QCOMPARE(printers.chosen, 1);
+    QVERIFY2(boxes.asked.isEmpty(), qPrintable(boxes.asked.join(" | ")));
+    QVERIFY(report.PrintButton->isEnabled());
     QVERIFY(report.FileListBox->isEnabled());
     QCOMPARE(pdfPageCount(pdf), 1);
     const QString text = pdfText(pdf);
