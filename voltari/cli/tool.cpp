@@ -139,10 +139,12 @@ int reportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     err << "voltari-tool: Improper file type. Select another file.\n";
     return kToolDataError;
   }
+  // A folder opens as a stream that reads nothing, which would pass for an empty grade file.
+  std::error_code kind;
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  if (!in) {
+  if (!in || std::filesystem::is_directory(file, kind)) {
     err << "voltari-tool: cannot read " << file << "\n";
     return kToolDataError;
   }

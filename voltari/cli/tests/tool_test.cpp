@@ -126,6 +126,12 @@ TEST_F(ToolReport, RefusesFilesThatAreNoGradeFiles) {
   EXPECT_EQ(r.status, voltari::kToolDataError);
   EXPECT_NE(r.err.find("Improper file type. Select another file."), std::string::npos);
   EXPECT_EQ(run({"report", (dir_ / "g404").string()}).status, voltari::kToolDataError);
+  // A folder with a grade file's name is no file to report on, not an empty report.
+  fs::create_directories(dir_ / "g12");
+  const ToolRun folder = run({"report", (dir_ / "g12").string()});
+  EXPECT_EQ(folder.status, voltari::kToolDataError);
+  EXPECT_TRUE(folder.out.empty()) << folder.out;
+  EXPECT_NE(folder.err.find("cannot read " + (dir_ / "g12").string()), std::string::npos) << folder.err;
 }
 
 TEST_F(ToolReport, WritesAPdfOfTheExpectedPages) {
