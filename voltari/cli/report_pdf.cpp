@@ -5,6 +5,7 @@
 #include <hpdf.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace voltari {
@@ -65,7 +66,14 @@ ReportPdfResult writeReportPdf(const std::vector<GradeReportRow>& rows, const st
     HPDF_Page_EndText(page);
   }
   const std::string temporary = path + ".tmp";
-  if (errors.text.empty()) HPDF_SaveToFile(pdf, temporary.c_str());
+  if (errors.text.empty() && HPDF_SaveToFile(pdf, temporary.c_str()) != HPDF_OK) {
+    // A file that cannot be opened is the usual case (a missing folder, no permission); the
+    // library then gives the system's error number as its detail.
+    errors.text = "cannot write " + path;
+    if (HPDF_GetError(pdf) == HPDF_FILE_OPEN_ERROR) {
+      errors.text += std::string(": ") + std::strerror(static_cast<int>(HPDF_GetErrorDetail(pdf)));
+    }
+  }
   HPDF_Free(pdf);
   std::error_code fsError;
   if (errors.text.empty()) {

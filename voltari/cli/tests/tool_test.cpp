@@ -162,10 +162,14 @@ TEST_F(ToolReport, WritesAPdfOfTheExpectedPages) {
 }
 
 TEST_F(ToolReport, APdfThatCannotBeWrittenIsADataError) {
-  const ToolRun r = run({"report", sourceDir() + "/voltari/grades/tests/data/g1234567.89", "--pdf",
-                         (dir_ / "no-such-dir" / "out.pdf").string()});
+  const fs::path out = dir_ / "no-such-dir" / "out.pdf";
+  const ToolRun r =
+      run({"report", sourceDir() + "/voltari/grades/tests/data/g1234567.89", "--pdf", out.string()});
   EXPECT_EQ(r.status, voltari::kToolDataError);
-  EXPECT_FALSE(r.err.empty());
+  // The instructor learns which file and why, not a code of the PDF library.
+  EXPECT_NE(r.err.find("cannot write " + out.string() + ": No such file or directory"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST(ToolCheck, AnswersAsTheCheckWindow) {
