@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -254,6 +255,50 @@ TEST(MobrikSim, FailuresHaveTheirExitStatusAndMessage) {
     const Outcome run = sim(c.args);
     EXPECT_EQ(run.status, c.status) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// Two tasks written by hand, each with a closed-form motion:
+//  - a 2 kg slider on a horizontal guide, held by a spring of 50 N/m and free length 1 m from the
+//    ground point (-1, 0), released 0.3 m out of balance: y = 0.3 cos(5 t), since
+//    omega = sqrt(50 / 2) = 5 rad/s;
+//  - a free 2 kg brick without gravity, pushed from the origin along X by the formula kf*t with
+//    kf = 3 from the constants file: y'' = 3 t / 2, so y = 1 + t^3 / 4.
+TEST(MobrikSim, HandWrittenTasksFollowTheirClosedForms) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("mobrik-sim-hand-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "constfil") << "g = 9.81 ; gravity\nkf = 3 ; slope of the push, N/s\n";
+  std::ofstream(folder / "slider.msf")
+      << "Mobrik for Windows\nwith main\nftime=2.5; fprecision=1e-7; fframe=20\n"
+         "with body\nobjtype=1\nwith bd_data\nr2=0.3; r3=0; mass=2; ix=0.1\n"
+         "with body\nobjtype=8\nwith bd_data\nbd1=0; bd2=1; angle1=0; angle2=0\n"
+         "with body\nobjtype=4\nwith bd_data\nbd1=0; rp1x=-1; bd2=1; cz=50; l0=1\nwith end\n";
+  std::ofstream(folder / "push.msf")
+      << "Mobrik for Windows\nwith main\nftime=2; fprecision=1e-7; grav=false\n"
+         "with body\nobjtype=1\nwith bd_data\nr2=1; mass=2; ix=0.1\n"
+         "with body\nobjtype=16\nwith bd_data\nbd1=0; bd2=1\nwith force\nformule=kf*t\n"
+         "with end\n";
+  struct Case {
+    const char* task;
+    std::function<double(double)> y;
+  };
+  const Case cases[] = {{"slider.msf", [](double t) { return 0.3 * std::cos(5 * t); }},
+                        {"push.msf", [](double t) { return 1 + t * t * t / 4; }}};
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    setenv("MOBRIK_DATA_DIR", folder.c_str(), 1);
+    const std::vector<std::string> args{(folder / c.task).string()};
+    ASSERT_EQ(RunSimCommand(args, out, err), kSimOk) << c.task << ": " << err.str();
+    EXPECT_EQ(err.str(), "") << c.task;
+    const auto table = columns(out.str());
+    const auto& t = table.at("t");
+    ASSERT_GT(t.size(), 40u) << c.task;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      EXPECT_NEAR(table.at("y1")[i], c.y(t[i]), 1e-5) << c.task << " at t=" << t[i];
+      EXPECT_NEAR(table.at("z1")[i], 0.0, 1e-9) << c.task;
+    }
   }
   std::filesystem::remove_all(folder);
 }
