@@ -116,7 +116,10 @@ TGet_Information::TGet_Information(ProgramContext& context, FreeSpaceProbe probe
   layout->addWidget(BitBtn2, 6, 1);
   connect(BitBtn1, &QPushButton::clicked, this, &TGet_Information::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TGet_Information::BitBtn2Click);
-  setFixedWidth(460);
+  // At least 460 pixels wide, wider when the grade folder needs it: it is shown whole.
+  layout->setColumnMinimumWidth(0, 214);
+  layout->setColumnMinimumWidth(1, 214);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TGet_Information::showEvent(QShowEvent* event) {

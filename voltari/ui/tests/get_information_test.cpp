@@ -85,6 +85,18 @@ class GetInformationTest : public QObject {
                                         "85\r\nYJHNMHSPUHK\r\n"));
   }
 
+  // The student must be able to read where the grade goes, however long the folder is.
+  void aLongGradeFolderIsShownWhole() {
+    m_context->settings.gradeFolder = "/home/class/records/student/section-a/2024-autumn/grades/";
+    TGet_Information dialog(*m_context);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.Label3->text(),
+             QString("Score will be stored at  /home/class/records/student/section-a/2024-autumn/grades/"));
+    QVERIFY2(dialog.Label3->width() >= dialog.Label3->sizeHint().width(),
+             qPrintable(QString("%1 < %2").arg(dialog.Label3->width()).arg(dialog.Label3->sizeHint().width())));
+  }
+
   void storeWithAOneCharacterNameKeepsTheDialogOpen() {
     TGet_Information dialog(*m_context);
     dialog.show();
