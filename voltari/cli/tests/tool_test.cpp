@@ -131,7 +131,8 @@ TEST_F(ToolReport, RefusesFilesThatAreNoGradeFiles) {
   const ToolRun folder = run({"report", (dir_ / "g12").string()});
   EXPECT_EQ(folder.status, voltari::kToolDataError);
   EXPECT_TRUE(folder.out.empty()) << folder.out;
-  EXPECT_NE(folder.err.find("cannot read " + (dir_ / "g12").string()), std::string::npos) << folder.err;
+  EXPECT_NE(folder.err.find("cannot read " + (dir_ / "g12").string()), std::string::npos)
+      << folder.err;
 }
 
 TEST_F(ToolReport, WritesAPdfOfTheExpectedPages) {

@@ -91,10 +91,11 @@ class GetInformationTest : public QObject {
     TGet_Information dialog(*m_context);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.Label3->text(),
-             QString("Score will be stored at  /home/class/records/student/section-a/2024-autumn/grades/"));
-    QVERIFY2(dialog.Label3->width() >= dialog.Label3->sizeHint().width(),
-             qPrintable(QString("%1 < %2").arg(dialog.Label3->width()).arg(dialog.Label3->sizeHint().width())));
+    QCOMPARE(dialog.Label3->text(), "Score will be stored at  " +
+                                        QString::fromStdString(m_context->settings.gradeFolder));
+    const int shown = dialog.Label3->width();
+    const int needed = dialog.Label3->sizeHint().width();
+    QVERIFY2(shown >= needed, qPrintable(QString("%1 < %2 pixels").arg(shown).arg(needed)));
   }
 
   void storeWithAOneCharacterNameKeepsTheDialogOpen() {
