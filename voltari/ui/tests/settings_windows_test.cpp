@@ -196,8 +196,10 @@ class SettingsWindowsTest : public QObject {
          {"Program Description", "Suggested Program Applications", "Using the Windows Calculator",
           "Copying and Pasting", "Printing Screens", "Required Accuracy", "Troubleshooting Scores",
           "Storing Scores on Disks", "OPTION INITIAL SETTINGS", "Video and Hardware Considerations",
-          "Resource Use", "5 %", "g1234567.89", "E!", "D!", "chips.bmp", "UTILITY BUTTONS OFF",
-          "AUTOCENTER OFF"}) {
+          "Resource Use", "5 %", "g1234567.89", "E!", "D!", "chips.bmp", "CERTIFICATES OFF",
+          "DISK STORAGE OFF", "WALL PAPER OFF", "UTILITY BUTTONS OFF", "AUTOCENTER OFF",
+          // An instructor must learn that a line 4 without a usable folder makes storing fail.
+          "a:\\", "Disk drive problem !"}) {
       QVERIFY2(text.contains(heading), heading);
     }
   }
