@@ -565,6 +565,8 @@ void TMyWindow::showMessages(const Messages& messages) {
     if (QWidget* field = fieldWidget(message.focus); field != nullptr && field->isVisible()) {
       field->window()->activateWindow();
       field->setFocus();
+      // The wrong text is selected, so that typing replaces it.
+      if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
     }
   }
 }

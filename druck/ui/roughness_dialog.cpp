@@ -65,6 +65,7 @@ void TRauDialog::OkClick() {
   if (!value) {
     for (const Message& message : problems) m_messages.inform(this, message);
     m_edit->setFocus();
+    m_edit->selectAll();
     return;
   }
   m_valueMm = *value;

@@ -203,6 +203,7 @@ class MainWindowTest : public QObject {
       QVERIFY(dialog->isVisible());
       QCOMPARE(messages.texts(),
                QStringList{"Incorrect input in the input field\n\"Roughness:\"!"});
+      QCOMPARE(dialog->roughnessEdit()->selectedText(), QString("x"));
       dialog->roughnessEdit()->setText("0,2");
       QTest::mouseClick(dialog->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
     });
@@ -237,6 +238,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(messages.texts(),
              QStringList{"Incorrect input in the input field\n\"Length of pipe L:\"!"});
     QCOMPARE(QApplication::focusWidget(), window.findChild<QLineEdit*>("Va2_Edit"));
+    // The wrong text is selected, so typing replaces it.
+    QCOMPARE(window.findChild<QLineEdit*>("Va2_Edit")->selectedText(), QString("abc"));
     QVERIFY(window.document().table().isEmpty());
   }
 
