@@ -25,11 +25,15 @@ QLineEdit* field(const char* name, QWidget* parent) {
   return edit;
 }
 
-// Digits only, and a field emptied by the user reads "0".
+// Digits only, and a field emptied by the user reads "0".  The 0 stays selected, so the number
+// typed next replaces it instead of gaining a leading 0 (which changes the value of an ID).
 void digitsOnly(QLineEdit* edit) {
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
   QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-    if (text.isEmpty()) edit->setText("0");
+    if (text.isEmpty()) {
+      edit->setText("0");
+      edit->selectAll();
+    }
   });
 }
 

@@ -354,6 +354,31 @@ class GradeWindowsTest : public QObject {
     QTest::keyClicks(check.UserID, "55a5");
     QCOMPARE(check.UserID->text(), QString("555"));
   }
+
+  // An emptied number field reads "0", and the number typed next replaces that 0: a leading 0 would
+  // change the ID's value (0123456789 reads as 12345 + 6789) and fail a genuine certificate.
+  void aNumberTypedIntoAnEmptiedFieldReplacesItsZero() {
+    TCheckValidity check;
+    check.show();
+    // Mary Smith's certificate; its code is pinned by the validity-code tests.
+    check.TopicTitle->setText("DC Series One");
+    check.Name->setText("Mary Smith");
+    check.DateTime->setText("Mon. 05-Jun-2000 14:03:09");
+    check.TimeOnTask->setText("00:12:34");
+    check.ValidityCode->setText("YJHNMHSPUHK");
+    for (QLineEdit* field : {check.UserID, check.Score}) {
+      QTest::keyClicks(field, "99");
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(field, Qt::Key_Backspace);
+      QCOMPARE(field->text(), QString("0"));
+    }
+    QTest::keyClicks(check.UserID, "123456789");
+    QTest::keyClicks(check.Score, "85");
+    QCOMPARE(check.UserID->text(), QString("123456789"));
+    QCOMPARE(check.Score->text(), QString("85"));
+    QTest::mouseClick(check.EvaluateButton, Qt::LeftButton);
+    QCOMPARE(check.VerdictLine->text(), QString("VALID DATA"));
+  }
 };
 
 QTEST_MAIN(GradeWindowsTest)
