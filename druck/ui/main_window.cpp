@@ -587,6 +587,8 @@ void TMyWindow::ElementwahlClick() {
 }
 
 void TMyWindow::BerechnungsschalterClick() {
+  m_tableWindow->commitEdit();
+  m_shortDisplay->commitEdit();
   const ElementPanel element = elementPanel();
   const MediumPanel medium = mediumPanel();
   RoughnessQuestion roughness(*m_roughness);

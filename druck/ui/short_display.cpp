@@ -4,6 +4,7 @@
 #include "ui/table_document.h"
 #include "ui/text.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -99,6 +100,13 @@ void TKurzAnzeige::RefreshShortDisplay() {
   m_filling = false;
   m_total->setText(QString::fromStdString(table.ShortDisplayTotal()));
   setCurrentColumn(std::min(current, table.calculationCount()));
+}
+
+void TKurzAnzeige::commitEdit() {
+  // A cell's editor sits on the list's viewport; giving the list the focus ends the edit as
+  // Enter does.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus->parentWidget() == m_list->viewport()) m_list->setFocus();
 }
 
 int TKurzAnzeige::currentColumn() const {

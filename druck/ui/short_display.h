@@ -32,6 +32,8 @@ class TKurzAnzeige : public QWidget {
 
   // Rebuilds the lines from the table.
   void RefreshShortDisplay();
+  // Ends an edit of a specification that is still open, handing its text to the table.
+  void commitEdit();
 
  signals:
   void visibilityChanged(bool visible);

@@ -201,6 +201,13 @@ void TAusgabe_Fenster::CopyTableClick() {
   QApplication::clipboard()->setText(QString::fromStdString(m_document.table().ClipboardText()));
 }
 
+void TAusgabe_Fenster::commitEdit() {
+  // A cell's editor sits on the grid's viewport; giving the grid the focus ends the edit as
+  // Enter does.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus->parentWidget() == m_grid->viewport()) m_grid->setFocus();
+}
+
 void TAusgabe_Fenster::refresh() {
   const CalcTable& table = m_document.table();
   setWindowTitle(QString::fromStdString(table.projectName()));

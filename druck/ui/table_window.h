@@ -36,6 +36,9 @@ class TAusgabe_Fenster : public QMainWindow {
   void DeleteColumnClick();
   // Puts the whole table on the clipboard.
   void CopyTableClick();
+  // Ends an edit of the specification row that is still open, handing its text to the table (a
+  // command started by its key, such as F3, would otherwise replace the cells under the editor).
+  void commitEdit();
 
  signals:
   void copyToInputsRequested(int column);

@@ -104,6 +104,35 @@ class TableWindowTest : public QObject {
     QCOMPARE(run.window.document().table().calculationCount(), 3);
   }
 
+  // F3 pressed while the specification is still being typed keeps the typed text: the edit
+  // ends before the new column arrives.
+  void f3DuringASpecificationEditKeepsTheText() {
+    Calculated run({"10"});
+    QTableView* grid = run.table().grid();
+    run.table().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &run.table());
+    const QPoint rowSix = grid->visualRect(grid->model()->index(5, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowSix);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rowSix);
+    QTest::keyClicks(QApplication::focusWidget(), "riser");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QCOMPARE(run.window.document().table().calculationCount(), 2);
+    QCOMPARE(run.cell(1, 6), QString("riser"));
+
+    // The same in the short display's specification column.
+    QTableWidget* list = run.shortDisplay().list();
+    run.shortDisplay().show();
+    run.shortDisplay().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &run.shortDisplay());
+    const QPoint specification = list->visualItemRect(list->item(1, 2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, specification);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, specification);
+    QTest::keyClicks(QApplication::focusWidget(), "pump");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QCOMPARE(run.window.document().table().calculationCount(), 3);
+    QTRY_COMPARE(run.cell(2, 6), QString("pump"));
+  }
+
   void clipboardOfTwoCalculationsHas25LinesOfThreeCells() {
     Calculated run({"10", "5"});
     run.table().copyTableAction()->trigger();
