@@ -213,7 +213,16 @@ void TAusgabe_Fenster::refresh() {
   setWindowTitle(QString::fromStdString(table.projectName()));
   m_corner->setText(QString::fromStdString(table.text(0, 0)));
   m_total->setText(QString::fromStdString(table.totalText()));
+  // A new or removed column resets the view; the current cell stays where it was when it still
+  // exists.
+  const QModelIndex current = m_grid->currentIndex();
+  const int currentRow = current.row();
+  const int currentColumn = current.column();
   m_model->refresh();
+  if (current.isValid() && !m_grid->currentIndex().isValid() &&
+      currentColumn < m_model->columnCount()) {
+    m_grid->setCurrentIndex(m_model->index(currentRow, currentColumn));
+  }
   // A column is never narrower than the default width, and wide enough for its longest text.
   for (int column = 0; column < m_model->columnCount(); ++column) {
     m_grid->resizeColumnToContents(column);

@@ -133,6 +133,17 @@ class TableWindowTest : public QObject {
     QTRY_COMPARE(run.cell(2, 6), QString("pump"));
   }
 
+  // A new column keeps the cell the user chose, so "Copy to edit-windows" stays at hand.
+  void calculatingKeepsTheCurrentColumn() {
+    Calculated run({"10", "5"});
+    run.table().selectColumn(1);
+    typeInto(run.window, "Va1_Edit", "2");
+    QTest::mouseClick(run.window.calculateButton(), Qt::LeftButton);
+    QCOMPARE(run.window.document().table().calculationCount(), 3);
+    QCOMPARE(run.table().selectedColumn(), 1);
+    QVERIFY(run.table().copyToInputsAction()->isEnabled());
+  }
+
   void clipboardOfTwoCalculationsHas25LinesOfThreeCells() {
     Calculated run({"10", "5"});
     run.table().copyTableAction()->trigger();
