@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = kalvex::testing::FileBytes;
+using kalvex::testing::get32;
+using kalvex::testing::put32;
+using kalvex::testing::reseal;
 using kalvex::EProjectError;
 using kalvex::ProjectFileContent;
 using kalvex::ProjectFileError;
@@ -36,20 +39,9 @@ Bytes readBytes(const fs::path& path) {
   return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-void put32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  for (int b = 0; b < 4; ++b) bytes[at + static_cast<std::size_t>(b)] =
-      static_cast<std::uint8_t>(value >> (8 * b));
-}
-
-std::uint32_t get32(const Bytes& bytes, std::size_t at) {
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-         static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
 // Stores a fresh checksum, so that a changed file gets past the checksum to the later checks.
 Bytes resealed(Bytes bytes) {
-  put32(bytes, 264, 0);
-  put32(bytes, 264, kalvex::checksum(0, bytes));
+  reseal(bytes);
   return bytes;
 }
 

@@ -16,17 +16,10 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void put32(Bytes& bytes, std::size_t at, std::uint32_t value) {
-  for (int b = 0; b < 4; ++b) bytes[at + static_cast<std::size_t>(b)] =
-      static_cast<std::uint8_t>(value >> (8 * b));
-}
-
-std::uint32_t get32(const Bytes& bytes, std::size_t at) {
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-         static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
+using Bytes = kalvex::testing::FileBytes;
+using kalvex::testing::get32;
+using kalvex::testing::put32;
+using kalvex::testing::reseal;
 
 std::vector<Bytes> seedFiles() {
   std::vector<Bytes> seeds = {kalvex::encodeProject(kalvex::testing::sampleProject())};
@@ -89,12 +82,6 @@ Bytes mutate(Bytes bytes, std::mt19937& random) {
     }
   }
   return bytes;
-}
-
-void reseal(Bytes& bytes) {
-  if (bytes.size() < 528) return;
-  put32(bytes, 264, 0);
-  put32(bytes, 264, kalvex::checksum(0, bytes));
 }
 
 TEST(ProjectMutation, EveryMutantEndsInAProjectOrAKnownMessage) {

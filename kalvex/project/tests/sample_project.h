@@ -2,11 +2,37 @@
 // stages, text page), shared by the file tests, the mutation test and the fuzz target's seed.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "project/checksum.h"
 #include "project/date_time.h"
 #include "project/page_data.h"
 #include "project/project_file.h"
 
 namespace kalvex::testing {
+
+// Little-endian 32-bit fields of a file held in memory, and a fresh checksum for a changed file,
+// so that it gets past the checksum to the later checks.
+using FileBytes = std::vector<std::uint8_t>;
+
+inline void put32(FileBytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int b = 0; b < 4; ++b) {
+    bytes[at + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(value >> (8 * b));
+  }
+}
+
+inline std::uint32_t get32(const FileBytes& bytes, std::size_t at) {
+  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+         static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+inline void reseal(FileBytes& bytes) {
+  if (bytes.size() < 528) return;
+  put32(bytes, 264, 0);
+  put32(bytes, 264, checksum(0, bytes));
+}
 
 inline ProjectFileContent sampleProject() {
   ProjectFileContent project;
