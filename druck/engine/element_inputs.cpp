@@ -16,8 +16,8 @@ constexpr std::array<Field, 4> kFields = {Field::V1, Field::V2, Field::V3, Field
 // The checks of one element, with the element's labels at hand.
 class ElementChecks {
  public:
-  ElementChecks(const ElementSpec& spec, const ElementValues& values, Messages& messages)
-      : m_spec(spec), m_v(values.v), m_messages(messages) {}
+  ElementChecks(const ElementSpec& element, const ElementValues& values, Messages& messages)
+      : m_spec(element), m_v(values.v), m_messages(messages) {}
 
   double v(int i) const { return m_v[static_cast<std::size_t>(i - 1)]; }
 

@@ -1,5 +1,5 @@
 // The calculation table window "NONAME.DRU": the table's cells, a toolbar and the total in the
-// status line.  Columns can be dragged to another place; only the specification row is editable.
+// status line.  Columns can be dragged to another place; only the "Specification (user):" row is editable.
 #pragma once
 
 #include <QMainWindow>
@@ -36,7 +36,7 @@ class TAusgabe_Fenster : public QMainWindow {
   void DeleteColumnClick();
   // Puts the whole table on the clipboard.
   void CopyTableClick();
-  // Ends an edit of the specification row that is still open, handing its text to the table (a
+  // Ends an edit of the user's note row (row 6) that is still open, handing its text to the table (a
   // command started by its key, such as F3, would otherwise replace the cells under the editor).
   void commitEdit();
 

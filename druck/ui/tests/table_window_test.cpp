@@ -1,5 +1,5 @@
 // The table window and the short display: toolbar buttons and their enabling, deleting, the
-// clipboard text, dragging columns, the specification row mirrored both ways and moving lines.
+// clipboard text, dragging columns, the user's note row (row 6) mirrored both ways and moving lines.
 #include "ui/main_window.h"
 #include "ui/short_display.h"
 #include "ui/table_document.h"
@@ -104,7 +104,7 @@ class TableWindowTest : public QObject {
     QCOMPARE(run.window.document().table().calculationCount(), 3);
   }
 
-  // F3 pressed while the specification is still being typed keeps the typed text: the edit
+  // F3 pressed while the note of row 6 is still being typed keeps the typed text: the edit
   // ends before the new column arrives.
   void f3DuringASpecificationEditKeepsTheText() {
     Calculated run({"10"});
