@@ -1,0 +1,403 @@
+// The rectifier simulation, its report, waveforms and page data.
+#include "worksheets/rectifier.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "numeric/formats.h"
+
+namespace kalvex {
+namespace {
+
+constexpr int kStepsPerCycle = 200;
+// The settling test runs after cycles 0..15, so at most 17 cycles are simulated.
+constexpr int kLastSettlingCycle = 15;
+// Below this leakage inductance the inductor is left out and each step is solved resistively.
+constexpr double kSmallestLeakageHenries = 0.0001;
+constexpr double kSqrt2 = 1.4142135624;
+constexpr double kPi = 3.14159265358979323846;
+// A step current beyond this has no physical meaning: the search for it gives up.
+constexpr double kLargestStepAmps = 1e30;
+
+// The diode table.  The numbers are written as single-precision constants so the model sees
+// exactly the values the table has always held.
+const std::array<RectifierDiode, 15> kDiodes = {{
+    {"1N4001 thru 1N4007 1A diode", 2.5f, 3e-14f, 0.0025f},
+    {"W005G thru W10G 1.5A bridge", 6.0f, 5e-14f, 0.0f},
+    {"1N5400 thru IN5408 3A diode", 60.0f, 1e-14f, 0.0043f},
+    {"KBL & KBU4 Series 4A bridge", 50.0f, 6e-14f, -0.002f},
+    {"GI 750 thru GI 758 6A diode", 200.0f, 1e-13f, 0.0006f},
+    {"P600A thru P600M 6A diode", 200.0f, 1e-13f, 0.0006f},
+    {"100JB..L Series 10A bridge", 28.0f, 5e-16f, 0.004f},
+    {"26MB..A & 250JB..L Series 25A bridge", 140.0f, 2e-12f, 0.0033f},
+    {"36MB..A & 35MB..A Series 35A bridge", 150.0f, 1e-11f, 0.0031f},
+    {"SB120 thru SB140 1A Schottky diode", 7.0f, 8e-7f, 0.018f},
+    {"SB150 thru SB160 1A Schottky diode", 3.0f, 1.5e-8f, 0.03f},
+    {"1N5820 3A Schottky diode", 4.0f, 1.5e-5f, 0.003f},
+    {"SB520 thru SB540 5A Schottky diode", 10.0f, 1.5e-6f, 0.001f},
+    {"MBRF1035, 1045 10A Schottky diode", 12.0f, 1.5e-6f, 0.003f},
+    {"MBR2035CT,45,50,60 20A Schottky pair", 12.0f, 2e-6f, 0.003f},
+}};
+
+// What differs between the circuits: how many diode drops lie in the current path, whether the
+// source is rectified, the factor from the simulated current's RMS to the winding's, and the
+// factor from the summed diode power of a cycle to the mean power of one diode.
+struct CircuitRules {
+  int diodeDrops;
+  bool rectifiedSource;
+  double rmsFactor;
+  double dissipationFactor;
+};
+
+CircuitRules rulesOf(RectifierCircuit circuit) {
+  switch (circuit) {
+    case RectifierCircuit::HalfWave: return {1, false, 1.0, 0.005};
+    case RectifierCircuit::Bridge: return {2, true, 1.0, 0.0025};
+    // Each half-winding carries every other pulse, so its RMS is the full-wave RMS over sqrt(2).
+    case RectifierCircuit::CentreTapped: return {1, true, 1.0 / std::sqrt(2.0), 0.0025};
+    case RectifierCircuit::Doubler: return {1, true, 1.0, 0.0025};
+  }
+  throw RectifierError("Unknown rectifier circuit");
+}
+
+// The implicit equation of one time step, as a residual that grows with the current I >= 0:
+//  with leakage inductance Lk:  I - Iprev - dt*((Iload - I)*ESR + Vsrc - m*Vd(I) - I*Rtot - Vc)/Lk
+//  without:                     I*(Rtot + ESR) - (Vsrc - m*Vd(I) - Vc + Iload*ESR)
+struct StepEquation {
+  const RectifierDiode& diode;
+  int diodeDrops;
+  double totalOhms;
+  double esrOhms;
+  double loadAmps;
+  double leakageHenries;
+  double dt;
+
+  double residual(double amps, double previousAmps, double sourceVolts, double capVolts) const {
+    const double drop = diodeDrops * diodeForwardVolts(diode, amps);
+    if (leakageHenries >= kSmallestLeakageHenries) {
+      return amps - previousAmps -
+             dt * ((loadAmps - amps) * esrOhms + sourceVolts - drop - amps * totalOhms - capVolts) /
+                 leakageHenries;
+    }
+    return amps * (totalOhms + esrOhms) - (sourceVolts - drop - capVolts + loadAmps * esrOhms);
+  }
+
+  // The step's current: zero when the residual at zero is not negative (the diodes stay off),
+  // otherwise the root, bracketed by doubling and then bisected to the last bits.
+  double solve(double previousAmps, double sourceVolts, double capVolts) const {
+    if (residual(0.0, previousAmps, sourceVolts, capVolts) >= 0.0) return 0.0;
+    double low = 0.0;
+    double high = std::max(1e-3, 2.0 * previousAmps);
+    while (residual(high, previousAmps, sourceVolts, capVolts) < 0.0) {
+      low = high;
+      high *= 2.0;
+      if (high > kLargestStepAmps) {
+        throw RectifierError("The rectifier simulation found no current for a time step !");
+      }
+    }
+    // Bisection to a relative width of 1e-13, far below anything the report shows.
+    while (high - low > 1e-13 * high) {
+      const double middle = 0.5 * (low + high);
+      if (residual(middle, previousAmps, sourceVolts, capVolts) < 0.0) {
+        low = middle;
+      } else {
+        high = middle;
+      }
+    }
+    return 0.5 * (low + high);
+  }
+};
+
+void requirePositive(double value, const char* message) {
+  if (!(value > 0.0) || !std::isfinite(value)) throw RectifierError(message);
+}
+
+void requireFinite(double value) {
+  if (!std::isfinite(value)) {
+    throw RectifierError("The rectifier simulation gave a value out of range !");
+  }
+}
+
+std::string csvNumber(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+}  // namespace
+
+std::string_view rectifierCircuitName(RectifierCircuit circuit) {
+  switch (circuit) {
+    case RectifierCircuit::HalfWave: return "Half Wave";
+    case RectifierCircuit::Bridge: return "Bridge";
+    case RectifierCircuit::CentreTapped: return "Centre Tapped";
+    case RectifierCircuit::Doubler: return "Fullwave Doubler";
+  }
+  return "";
+}
+
+const std::array<RectifierDiode, 15>& rectifierDiodes() { return kDiodes; }
+
+double diodeForwardVolts(const RectifierDiode& diode, double amps) {
+  const double a = diode.halfwayAmps;
+  return 0.025 * (2.0 - a / (a + amps)) * std::log1p(amps / diode.saturationAmps) +
+         amps * diode.bulkOhms;
+}
+
+RectifierResult calculateRectifier(const RectifierRequest& request) {
+  for (double value : {request.primaryOhms, request.secondaryOhms, request.leakageHenries,
+                       request.esrOhms, request.loadAmps, request.seriesOhms}) {
+    requireFinite(value);
+  }
+  requirePositive(request.frequencyHz, "Supply frequency must be above 0 !");
+  requirePositive(request.capacitanceFarads, "Filter capacitor must be above 0 !");
+  requirePositive(request.primaryVolts, "Supply volts must be above 0 !");
+  requirePositive(request.secondaryVolts, "No-load volts must be above 0 !");
+  if (request.diode < 0 || request.diode >= static_cast<int>(kDiodes.size())) {
+    throw RectifierError("Selection needed !");
+  }
+
+  RectifierResult result;
+  result.sourcePeakVolts = request.secondaryVolts * kSqrt2;
+  result.turnsRatio = request.secondaryVolts / request.primaryVolts;
+  result.totalOhms = request.primaryOhms * result.turnsRatio * result.turnsRatio +
+                     request.secondaryOhms + request.seriesOhms;
+  requirePositive(result.totalOhms + request.esrOhms,
+                  "Winding resistances + Rs + ESR must be above 0 !");
+
+  const CircuitRules rules = rulesOf(request.circuit);
+  const bool doubler = request.circuit == RectifierCircuit::Doubler;
+  const double dt = 1.0 / (kStepsPerCycle * request.frequencyHz);
+  const double c = request.capacitanceFarads;
+  const double load = request.loadAmps;
+  const double esr = request.esrOhms;
+  const StepEquation equation{kDiodes[request.diode], rules.diodeDrops, result.totalOhms, esr,
+                              load, request.leakageHenries, dt};
+
+  double amps = 0.0;
+  double capVolts = 0.0;                 // the single filter capacitor
+  double upperVolts = 0.0, lowerVolts = 0.0;  // the doubler's two capacitors
+  long step = 0;
+  double previousSquares = 0.0;
+  bool finalCycle = false;
+  double sumVolts = 0.0, sumCapSquares = 0.0, sumDiodePower = 0.0, sumSquares = 0.0;
+  double peakVolts = 0.0, minimumVolts = std::numeric_limits<double>::infinity(), peakAmps = 0.0;
+
+  const std::size_t expectedPoints = kStepsPerCycle * (kLastSettlingCycle + 2);
+  result.timeMs.reserve(expectedPoints);
+  result.currentAmps.reserve(expectedPoints);
+  result.outputVolts.reserve(expectedPoints);
+
+  for (int cycle = 0;; ++cycle) {
+    sumSquares = 0.0;
+    sumVolts = 0.0;
+    for (int j = 0; j < kStepsPerCycle; ++j) {
+      const double signedSource =
+          result.sourcePeakVolts * std::sin(2.0 * kPi * j / kStepsPerCycle);
+      const double source = rules.rectifiedSource ? std::fabs(signedSource) : signedSource;
+      const bool positiveHalf = signedSource > 0.0;
+      double output = 0.0;
+      if (doubler) {
+        amps = equation.solve(amps, source, positiveHalf ? upperVolts : lowerVolts);
+        if (positiveHalf) {
+          upperVolts += (amps - load) * dt / c;
+          lowerVolts -= load * dt / c;
+        } else {
+          lowerVolts += (amps - load) * dt / c;
+          upperVolts -= load * dt / c;
+        }
+        output = upperVolts + lowerVolts + (amps - 2.0 * load) * esr;
+      } else {
+        amps = equation.solve(amps, source, capVolts);
+        capVolts += (amps - load) * dt / c;
+        if (capVolts < 0.0) capVolts = 0.0;
+        output = (amps - load) * esr + capVolts;
+      }
+      requireFinite(output);
+
+      result.timeMs.push_back(static_cast<double>(step) * dt * 1000.0);
+      result.currentAmps.push_back(amps);
+      result.outputVolts.push_back(output);
+
+      sumSquares += amps * amps;
+      if (finalCycle) {
+        sumVolts += output;
+        const double capAmps = doubler && !positiveHalf ? load : amps - load;
+        sumCapSquares += capAmps * capAmps;
+        sumDiodePower += amps * diodeForwardVolts(kDiodes[request.diode], amps);
+        peakVolts = std::max(peakVolts, output);
+        minimumVolts = std::min(minimumVolts, output);
+        peakAmps = std::max(peakAmps, amps);
+      }
+      ++step;
+    }
+    if (finalCycle) {
+      result.cycles = cycle + 1;
+      break;
+    }
+    // The RMS current has settled when a cycle's sum of squares moves by less than 0.1 %.
+    finalCycle = cycle == kLastSettlingCycle ||
+                 0.001 * sumSquares > std::fabs(sumSquares - previousSquares);
+    previousSquares = sumSquares;
+  }
+
+  const double meanSquare = sumSquares / kStepsPerCycle;
+  result.secondaryRmsAmps = std::sqrt(meanSquare) * rules.rmsFactor;
+  result.capacitorRmsAmps = std::sqrt(sumCapSquares / kStepsPerCycle);
+  result.diodeWatts = rules.dissipationFactor * sumDiodePower;
+  result.diodePeakAmps = peakAmps;
+  // Rs carries the simulated current at every step, whichever winding it comes from.
+  result.seriesResistorWatts = meanSquare * request.seriesOhms;
+  result.outputDcVolts = sumVolts / kStepsPerCycle;
+  result.outputPeakVolts = peakVolts;
+  result.outputMinimumVolts = minimumVolts;
+  for (double value : {result.secondaryRmsAmps, result.capacitorRmsAmps, result.diodeWatts,
+                       result.diodePeakAmps, result.seriesResistorWatts, result.outputDcVolts,
+                       result.outputPeakVolts, result.outputMinimumVolts}) {
+    requireFinite(value);
+  }
+  return result;
+}
+
+std::vector<std::string> rectifierReport(const RectifierRequest& request,
+                                         const RectifierResult& result) {
+  const auto value = [](double number, std::string_view unit) {
+    return formatEngineering(2, unit, number);
+  };
+  const bool centreTapped = request.circuit == RectifierCircuit::CentreTapped;
+  std::vector<std::string> lines = {"KALVEX RECTIFIER", "==========================", "",
+                                    "DESIGN VALUES", ""};
+  lines.push_back("Circuit\t\t\t\t" + std::string(rectifierCircuitName(request.circuit)));
+  lines.push_back("Primary Voltage\t\t\t" + value(request.primaryVolts, "V"));
+  lines.push_back("Primary Resistance\t\t" + value(request.primaryOhms, "Ohm"));
+  if (centreTapped) {
+    lines.push_back("Secondary Voltage No Load\t");
+    lines.push_back("  per half of secondary\t\t" + value(request.secondaryVolts, "V"));
+    lines.push_back("Secondary Resistance\t\t");
+    lines.push_back("  per half of secondary\t\t" + value(request.secondaryOhms, "Ohms"));
+  } else {
+    lines.push_back("Secondary Voltage No Load\t" + value(request.secondaryVolts, "V"));
+    lines.push_back("Secondary Resistance\t\t" + value(request.secondaryOhms, "Ohm"));
+  }
+  lines.push_back("Leakage Inductance,");
+  lines.push_back((centreTapped ? "  at one side of secondary\t" : "\tat secondary\t\t") +
+                  value(request.leakageHenries, "H"));
+  lines.push_back("Rs\t\t\t\t" + value(request.seriesOhms, "Ohm"));
+  lines.push_back("Diode\t\t\t\t" + std::string(kDiodes.at(request.diode).name));
+  lines.push_back("Filter Capacitor\t\t" + value(request.capacitanceFarads, "F"));
+  lines.push_back("Capacitor ESR\t\t\t" + value(request.esrOhms, "Ohm"));
+  lines.push_back("Load Amps\t\t\t" + value(request.loadAmps, "A"));
+  lines.push_back("");
+  lines.push_back("COMPONENT RATINGS");
+  lines.push_back("");
+  lines.push_back("Transformer secondary RMS current\t" + value(result.secondaryRmsAmps, "A"));
+  lines.push_back("Capacitor Ripple RMS Current\t\t" + value(result.capacitorRmsAmps, "A"));
+  lines.push_back("Diode dissipation per diode\t\t" + value(result.diodeWatts, "W"));
+  lines.push_back("Diode peak repetitive current\t\t" + value(result.diodePeakAmps, "A"));
+  lines.push_back("Rs dissipation\t\t\t\t" + value(result.seriesResistorWatts, "W"));
+  lines.push_back("");
+  lines.push_back("OUTPUT VOLTAGE");
+  lines.push_back("");
+  lines.push_back("DC Value\t\t" + value(result.outputDcVolts, "V"));
+  lines.push_back("Ripple Peak\t\t" + value(result.outputPeakVolts, "V"));
+  lines.push_back("Ripple Minimum\t\t" + value(result.outputMinimumVolts, "V"));
+  lines.push_back("Ripple Peak-Peak\t" +
+                  value(result.outputPeakVolts - result.outputMinimumVolts, "V"));
+  lines.push_back("");
+  return lines;
+}
+
+std::string rectifierSeriesCsv(const RectifierResult& result) {
+  std::string csv = "time_ms,current_a,output_v\n";
+  for (std::size_t i = 0; i < result.timeMs.size(); ++i) {
+    csv += csvNumber(result.timeMs[i]) + ',' + csvNumber(result.currentAmps[i]) + ',' +
+           csvNumber(result.outputVolts[i]) + '\n';
+  }
+  return csv;
+}
+
+RectifierReading readRectifierFields(const RectifierFields& fields) {
+  RectifierReading reading;
+  RectifierRequest& request = reading.request;
+  // Reads one field into `target`; false when the reading stops there.
+  const auto read = [&reading](const std::string& text, const char* field, double& target) {
+    const FieldReading parsed = readField(text, FieldRule::Required);
+    switch (parsed.state) {
+      case FieldReading::State::Number: target = parsed.value; return true;
+      case FieldReading::State::Blank: reading.state = RectifierReading::State::Blank; break;
+      case FieldReading::State::Invalid:
+        reading.state = RectifierReading::State::Invalid;
+        reading.message = parsed.message;
+        break;
+    }
+    reading.field = field;
+    return false;
+  };
+  double microfarads = 0.0;
+  if (!read(fields.primaryVolts, "PrimaryVoltsTEdit", request.primaryVolts) ||
+      !read(fields.primaryOhms, "PrimaryOhmsTEdit", request.primaryOhms) ||
+      !read(fields.secondaryVolts, "SecondaryVoltsTEdit", request.secondaryVolts) ||
+      !read(fields.secondaryOhms, "SecondaryOhmsTEdit", request.secondaryOhms) ||
+      !read(fields.leakage, "LeakageTEdit", request.leakageHenries) ||
+      !read(fields.microfarads, "MicrofaradsTEdit", microfarads) ||
+      !read(fields.esr, "ESRTEdit", request.esrOhms)) {
+    return reading;
+  }
+  request.capacitanceFarads = microfarads * 1e-6;
+  if (fields.diode < 0 || fields.diode >= static_cast<int>(kDiodes.size())) {
+    reading.state = RectifierReading::State::NoDiode;
+    reading.field = "DiodeTComboBox";
+    reading.message = "Selection needed !";
+    return reading;
+  }
+  request.diode = fields.diode;
+  if (!read(fields.loadAmps, "LoadAmpsTEdit", request.loadAmps) ||
+      !read(fields.seriesOhms, "RsTEdit", request.seriesOhms) ||
+      !read(fields.frequency, "FrequencyTEdit", request.frequencyHz)) {
+    return reading;
+  }
+  request.circuit = static_cast<RectifierCircuit>(std::clamp(fields.circuitTab, 0, 3));
+  return reading;
+}
+
+PageContent rectifierPageContent(const RectifierFields& fields) {
+  PageContent content;
+  content.values = {
+      {"Notebook", fields.notebookPage},
+      {"SchematicTTabSet", fields.circuitTab},
+      {"DiodeTComboBox", fields.diode},
+      {"LoadAmpsTEdit", fields.loadAmps},
+      {"RsTEdit", fields.seriesOhms},
+      {"FrequencyTEdit", fields.frequency},
+      {"MicrofaradsTEdit", fields.microfarads},
+      {"ESRTEdit", fields.esr},
+      {"PrimaryVoltsTEdit", fields.primaryVolts},
+      {"PrimaryOhmsTEdit", fields.primaryOhms},
+      {"SecondaryVoltsTEdit", fields.secondaryVolts},
+      {"SecondaryOhmsTEdit", fields.secondaryOhms},
+      {"LeakageTEdit", fields.leakage},
+  };
+  return content;
+}
+
+RectifierFields rectifierFieldsFromPage(const PageContent& content) {
+  RectifierFields fields;
+  fields.notebookPage = content.integer("Notebook");
+  fields.circuitTab = content.integer("SchematicTTabSet");
+  fields.diode = content.integer("DiodeTComboBox");
+  fields.loadAmps = content.text("LoadAmpsTEdit");
+  fields.seriesOhms = content.text("RsTEdit");
+  fields.frequency = content.text("FrequencyTEdit");
+  fields.microfarads = content.text("MicrofaradsTEdit");
+  fields.esr = content.text("ESRTEdit");
+  fields.primaryVolts = content.text("PrimaryVoltsTEdit");
+  fields.primaryOhms = content.text("PrimaryOhmsTEdit");
+  fields.secondaryVolts = content.text("SecondaryVoltsTEdit");
+  fields.secondaryOhms = content.text("SecondaryOhmsTEdit");
+  fields.leakage = content.text("LeakageTEdit");
+  return fields;
+}
+
+}  // namespace kalvex
