@@ -23,9 +23,9 @@
 namespace kalvex {
 namespace {
 
-constexpr double kMargin = 8;        // around the chart, pixels
-constexpr double kTickLength = 4;    // tick marks outside the plot area
-constexpr double kLabelGap = 3;      // between a tick mark and its label
+constexpr double kMargin = 8;      // around the chart, pixels
+constexpr double kTickLength = 4;  // tick marks outside the plot area
+constexpr double kLabelGap = 3;    // between a tick mark and its label
 // Tick spacing aimed at when the step is chosen: labels of a value axis are about 40 pixels
 // apart, those of the bottom axis (wider texts) about 90.
 constexpr double kValueTickPixels = 40;
@@ -55,8 +55,7 @@ double chooseStep(double increment, double low, double high, double pixels, doub
 
 QString plainNumber(double value) { return QString::number(value, 'g', 10); }
 
-std::vector<TChartTick> linearTicks(const TChartAxis& axis, double low, double high,
-                                    double step) {
+std::vector<TChartTick> linearTicks(const TChartAxis& axis, double low, double high, double step) {
   std::vector<TChartTick> ticks;
   if (!(step > 0)) return ticks;
   const double first = std::ceil(low / step - 1e-9);
@@ -100,9 +99,9 @@ struct Scale {
   double start, length;  // pixels: position of `low` and the signed length to `high`
 
   double map(double value) const {
-    const double t = logarithmic ? (std::log10(value) - std::log10(low)) /
-                                       (std::log10(high) - std::log10(low))
-                                 : (value - low) / (high - low);
+    const double t =
+        logarithmic ? (std::log10(value) - std::log10(low)) / (std::log10(high) - std::log10(low))
+                    : (value - low) / (high - low);
     // Far outside values stay finite and moderate for the painter; the plot clips them.
     return start + std::clamp(t, -100.0, 101.0) * length;
   }
@@ -194,9 +193,12 @@ void TChart::clearAllSeries() {
 
 const TChartAxis& TChart::axis(AxisId id) const {
   switch (id) {
-    case AxisId::Bottom: return m_bottom;
-    case AxisId::Left: return m_left;
-    case AxisId::Right: return m_right;
+    case AxisId::Bottom:
+      return m_bottom;
+    case AxisId::Left:
+      return m_left;
+    case AxisId::Right:
+      return m_right;
   }
   return m_left;
 }
@@ -289,7 +291,8 @@ TChart::Frame TChart::frameFor(const QRectF& target) const {
   const auto labelWidth = [&](const TChartAxis& settings, const std::vector<TChartTick>& ticks) {
     double width = 0;
     if (settings.labels) {
-      for (const TChartTick& tick : ticks) width = std::max(width, metrics.horizontalAdvance(tick.label));
+      for (const TChartTick& tick : ticks)
+        width = std::max(width, metrics.horizontalAdvance(tick.label));
     }
     if (!settings.title.isEmpty()) width += lineHeight + 2;
     return width + kTickLength + kLabelGap;
@@ -321,9 +324,12 @@ TChart::Frame TChart::frameFor(const QRectF& target) const {
 std::pair<double, double> TChart::range(AxisId id) const {
   const Frame frame = frameFor(QRectF(QPointF(0, 0), QSizeF(size())));
   switch (id) {
-    case AxisId::Bottom: return frame.bottom;
-    case AxisId::Left: return frame.left;
-    case AxisId::Right: return frame.right;
+    case AxisId::Bottom:
+      return frame.bottom;
+    case AxisId::Left:
+      return frame.left;
+    case AxisId::Right:
+      return frame.right;
   }
   return frame.left;
 }
@@ -331,9 +337,12 @@ std::pair<double, double> TChart::range(AxisId id) const {
 std::vector<TChartTick> TChart::ticks(AxisId id) const {
   const Frame frame = frameFor(QRectF(QPointF(0, 0), QSizeF(size())));
   switch (id) {
-    case AxisId::Bottom: return frame.bottomTicks;
-    case AxisId::Left: return frame.leftTicks;
-    case AxisId::Right: return frame.rightTicks;
+    case AxisId::Bottom:
+      return frame.bottomTicks;
+    case AxisId::Left:
+      return frame.leftTicks;
+    case AxisId::Right:
+      return frame.rightTicks;
   }
   return {};
 }
@@ -359,16 +368,15 @@ void TChart::render(QPainter& painter, const QRectF& target) const {
     painter.setFont(frame.footFont);
     painter.setPen(m_footColor);
     const double height = QFontMetricsF(frame.footFont).height();
-    painter.drawText(QRectF(target.left(), target.bottom() - kMargin - height, target.width(),
-                            height),
-                     Qt::AlignHCenter | Qt::AlignBottom, m_foot);
+    painter.drawText(
+        QRectF(target.left(), target.bottom() - kMargin - height, target.width(), height),
+        Qt::AlignHCenter | Qt::AlignBottom, m_foot);
   }
 
   painter.fillRect(plot, m_backWall);
   const Scale xScale{frame.bottom.first, frame.bottom.second, m_bottom.logarithmic, plot.left(),
                      plot.width()};
-  const Scale leftScale{frame.left.first, frame.left.second, false, plot.bottom(),
-                        -plot.height()};
+  const Scale leftScale{frame.left.first, frame.left.second, false, plot.bottom(), -plot.height()};
   const Scale rightScale{frame.right.first, frame.right.second, false, plot.bottom(),
                          -plot.height()};
 
@@ -412,8 +420,8 @@ void TChart::render(QPainter& painter, const QRectF& target) const {
       if (!settings.labels || tick.label.isEmpty()) continue;
       const double width = metrics.horizontalAdvance(tick.label);
       widest = std::max(widest, width);
-      const double x = onRight ? side + kTickLength + kLabelGap
-                               : side - kTickLength - kLabelGap - width;
+      const double x =
+          onRight ? side + kTickLength + kLabelGap : side - kTickLength - kLabelGap - width;
       const QRectF box(x, y - lineHeight / 2, width, lineHeight);
       if (!last.isNull() && box.bottom() > last.top() - 1 && box.top() < last.bottom() + 1) {
         continue;
@@ -558,8 +566,8 @@ QString TChart::seriesText() const {
   for (const TChartSeries& series : m_series) {
     text += series.title + QStringLiteral("\nX\tY\n");
     for (const QPointF& point : series.points) {
-      text += plainNumber(point.x()) + QLatin1Char('\t') + plainNumber(point.y()) +
-              QLatin1Char('\n');
+      text +=
+          plainNumber(point.x()) + QLatin1Char('\t') + plainNumber(point.y()) + QLatin1Char('\n');
     }
     text += QLatin1Char('\n');
   }
@@ -601,12 +609,10 @@ void TChart::fillContextMenu(QMenu& menu) {
         if (m_showError) m_showError(QString::fromUtf8(failure.what()));
       }
     };
-    menu.addAction(tr("Save as &PNG..."), this, [save] {
-      save(tr("Save Chart as PNG"), tr("PNG pictures (*.png)"), false);
-    });
-    menu.addAction(tr("Save as P&DF..."), this, [save] {
-      save(tr("Save Chart as PDF"), tr("PDF documents (*.pdf)"), true);
-    });
+    menu.addAction(tr("Save as &PNG..."), this,
+                   [save] { save(tr("Save Chart as PNG"), tr("PNG pictures (*.png)"), false); });
+    menu.addAction(tr("Save as P&DF..."), this,
+                   [save] { save(tr("Save Chart as PDF"), tr("PDF documents (*.pdf)"), true); });
   }
 }
 

@@ -19,8 +19,8 @@ double roundScaled(double value, int scale) { return std::round(value * scale / 
 
 }  // namespace
 
-TDiagramPainter::TDiagramPainter(QPainter& painter, int symbolScale, int originLeft,
-                                 int originTop, const QFont& font)
+TDiagramPainter::TDiagramPainter(QPainter& painter, int symbolScale, int originLeft, int originTop,
+                                 const QFont& font)
     : m_painter(painter), m_scale(symbolScale), m_originLeft(originLeft), m_originTop(originTop) {
   m_painter.setFont(font);
   m_painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::SquareCap));
@@ -76,8 +76,8 @@ void TDiagramPainter::textAt(double x, double y, const QString& text, Align alig
   m_painter.drawText(QPointF(std::round(left), std::round(top) + metrics.ascent()), text);
 }
 
-void TDiagramPainter::sideLabels(double x, double middle, const QString& name,
-                                 const QString& value, bool rightAligned) {
+void TDiagramPainter::sideLabels(double x, double middle, const QString& name, const QString& value,
+                                 bool rightAligned) {
   const Align align = rightAligned ? Align::Right : Align::Left;
   textAt(x, middle, name, align, Vertical::Bottom);
   textAt(x, middle, value, align, Vertical::Top);
@@ -90,8 +90,7 @@ void TDiagramPainter::labelsAbove(double x, double bottom, const QString& name,
   textAt(x, bottom - lineHeight, name, Align::Centre, Vertical::Bottom);
 }
 
-void TDiagramPainter::labelsBelow(double x, double top, const QString& name,
-                                  const QString& value) {
+void TDiagramPainter::labelsBelow(double x, double top, const QString& name, const QString& value) {
   const double lineHeight = QFontMetricsF(m_painter.font()).height() * 1000.0 / m_scale;
   textAt(x, top, name, Align::Centre, Vertical::Top);
   textAt(x, top + lineHeight, value, Align::Centre, Vertical::Top);
@@ -143,10 +142,18 @@ void TDiagramPainter::terminal(int i, int j, const QString& label, int side) {
 void TDiagramPainter::text(int i, int j, const QString& label, int side) {
   const QPoint p = gridPoint(i, j);
   switch (side) {
-    case SideLeft: textAt(p.x() - 4, p.y(), label, Align::Right, Vertical::Middle); break;
-    case SideRight: textAt(p.x() + 4, p.y(), label, Align::Left, Vertical::Middle); break;
-    case SideUp: textAt(p.x(), p.y() - 2, label, Align::Centre, Vertical::Bottom); break;
-    default: textAt(p.x(), p.y() + 2, label, Align::Centre, Vertical::Top); break;
+    case SideLeft:
+      textAt(p.x() - 4, p.y(), label, Align::Right, Vertical::Middle);
+      break;
+    case SideRight:
+      textAt(p.x() + 4, p.y(), label, Align::Left, Vertical::Middle);
+      break;
+    case SideUp:
+      textAt(p.x(), p.y() - 2, label, Align::Centre, Vertical::Bottom);
+      break;
+    default:
+      textAt(p.x(), p.y() + 2, label, Align::Centre, Vertical::Top);
+      break;
   }
 }
 
@@ -159,8 +166,7 @@ void TDiagramPainter::resistorVertical(int i, int j, const QString& value, const
   sideLabels(x + 9, y + 30, name, value);
 }
 
-void TDiagramPainter::resistorHorizontal(int i, int j, const QString& value,
-                                         const QString& name) {
+void TDiagramPainter::resistorHorizontal(int i, int j, const QString& value, const QString& name) {
   const QPoint p = gridPoint(i, j);
   const double x = p.x(), y = p.y();
   line(x, y, x + 15, y);
@@ -182,8 +188,7 @@ void TDiagramPainter::capacitorVertical(int i, int j, const QString& value, cons
   sideLabels(x + 14, y + 30, name, value);
 }
 
-void TDiagramPainter::capacitorHorizontal(int i, int j, const QString& value,
-                                          const QString& name) {
+void TDiagramPainter::capacitorHorizontal(int i, int j, const QString& value, const QString& name) {
   const QPoint p = gridPoint(i, j);
   const double x = p.x(), y = p.y();
   line(x, y, x + 27, y);
@@ -210,8 +215,7 @@ void TDiagramPainter::inductorVertical(int i, int j, const QString& value, const
   sideLabels(x + 11, y + 30, name, value);
 }
 
-void TDiagramPainter::inductorHorizontal(int i, int j, const QString& value,
-                                         const QString& name) {
+void TDiagramPainter::inductorHorizontal(int i, int j, const QString& value, const QString& name) {
   const QPoint p = gridPoint(i, j);
   const double x = p.x(), y = p.y();
   line(x, y, x + 15, y);
@@ -290,15 +294,19 @@ QPointF TDiagramPainter::transformTransistorPoint(QPointF point, QPointF base, b
   const double px = base.x(), py = base.y();
   if (mirrored) x = 2 * px - x;
   switch (orientation) {
-    case 0: return {2 * px - x, 2 * py - y};
-    case 2: return {y + px - py, py + px - x};
-    case 3: return {px + py - y, py + x - px};
-    default: return {x, y};
+    case 0:
+      return {2 * px - x, 2 * py - y};
+    case 2:
+      return {y + px - py, py + px - x};
+    case 3:
+      return {px + py - y, py + x - px};
+    default:
+      return {x, y};
   }
 }
 
-void TDiagramPainter::transistor(int i, int j, const QString& value, const QString& name,
-                                 bool pnp, bool mirrored, int orientation) {
+void TDiagramPainter::transistor(int i, int j, const QString& value, const QString& name, bool pnp,
+                                 bool mirrored, int orientation) {
   const QPointF base = gridPoint(i, j);
   const double x = base.x(), y = base.y();
   const auto at = [&](double px, double py) {

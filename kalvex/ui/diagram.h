@@ -76,8 +76,8 @@ class TDiagramPainter {
   // at (i + 1, j - 1) and the emitter at (i + 1, j + 1).  `mirrored` flips it left-right about the
   // base point, then `orientation` turns it about that point: 0 half a turn, 2 and 3 the two
   // quarter turns.
-  void transistor(int i, int j, const QString& value, const QString& name, bool pnp,
-                  bool mirrored, int orientation);
+  void transistor(int i, int j, const QString& value, const QString& name, bool pnp, bool mirrored,
+                  int orientation);
 
   // The transistor's transform of a diagram point about the base point `base`.
   static QPointF transformTransistorPoint(QPointF point, QPointF base, bool mirrored,

@@ -53,11 +53,15 @@ struct CircuitRules {
 
 CircuitRules rulesOf(RectifierCircuit circuit) {
   switch (circuit) {
-    case RectifierCircuit::HalfWave: return {1, false, 1.0, 0.005};
-    case RectifierCircuit::Bridge: return {2, true, 1.0, 0.0025};
+    case RectifierCircuit::HalfWave:
+      return {1, false, 1.0, 0.005};
+    case RectifierCircuit::Bridge:
+      return {2, true, 1.0, 0.0025};
     // Each half-winding carries every other pulse, so its RMS is the full-wave RMS over sqrt(2).
-    case RectifierCircuit::CentreTapped: return {1, true, 1.0 / std::sqrt(2.0), 0.0025};
-    case RectifierCircuit::Doubler: return {1, true, 1.0, 0.0025};
+    case RectifierCircuit::CentreTapped:
+      return {1, true, 1.0 / std::sqrt(2.0), 0.0025};
+    case RectifierCircuit::Doubler:
+      return {1, true, 1.0, 0.0025};
   }
   throw RectifierError("Unknown rectifier circuit");
 }
@@ -130,10 +134,14 @@ std::string csvNumber(double value) {
 
 std::string_view rectifierCircuitName(RectifierCircuit circuit) {
   switch (circuit) {
-    case RectifierCircuit::HalfWave: return "Half Wave";
-    case RectifierCircuit::Bridge: return "Bridge";
-    case RectifierCircuit::CentreTapped: return "Centre Tapped";
-    case RectifierCircuit::Doubler: return "Fullwave Doubler";
+    case RectifierCircuit::HalfWave:
+      return "Half Wave";
+    case RectifierCircuit::Bridge:
+      return "Bridge";
+    case RectifierCircuit::CentreTapped:
+      return "Centre Tapped";
+    case RectifierCircuit::Doubler:
+      return "Fullwave Doubler";
   }
   return "";
 }
@@ -173,11 +181,16 @@ RectifierResult calculateRectifier(const RectifierRequest& request) {
   const double c = request.capacitanceFarads;
   const double load = request.loadAmps;
   const double esr = request.esrOhms;
-  const StepEquation equation{kDiodes[request.diode], rules.diodeDrops, result.totalOhms, esr,
-                              load, request.leakageHenries, dt};
+  const StepEquation equation{kDiodes[request.diode],
+                              rules.diodeDrops,
+                              result.totalOhms,
+                              esr,
+                              load,
+                              request.leakageHenries,
+                              dt};
 
   double amps = 0.0;
-  double capVolts = 0.0;                 // the single filter capacitor
+  double capVolts = 0.0;                      // the single filter capacitor
   double upperVolts = 0.0, lowerVolts = 0.0;  // the doubler's two capacitors
   long step = 0;
   double previousSquares = 0.0;
@@ -194,8 +207,7 @@ RectifierResult calculateRectifier(const RectifierRequest& request) {
     sumSquares = 0.0;
     sumVolts = 0.0;
     for (int j = 0; j < kStepsPerCycle; ++j) {
-      const double signedSource =
-          result.sourcePeakVolts * std::sin(2.0 * kPi * j / kStepsPerCycle);
+      const double signedSource = result.sourcePeakVolts * std::sin(2.0 * kPi * j / kStepsPerCycle);
       const double source = rules.rectifiedSource ? std::fabs(signedSource) : signedSource;
       const bool positiveHalf = signedSource > 0.0;
       double output = 0.0;
@@ -238,8 +250,8 @@ RectifierResult calculateRectifier(const RectifierRequest& request) {
       break;
     }
     // The RMS current has settled when a cycle's sum of squares moves by less than 0.1 %.
-    finalCycle = cycle == kLastSettlingCycle ||
-                 0.001 * sumSquares > std::fabs(sumSquares - previousSquares);
+    finalCycle =
+        cycle == kLastSettlingCycle || 0.001 * sumSquares > std::fabs(sumSquares - previousSquares);
     previousSquares = sumSquares;
   }
 
@@ -325,8 +337,12 @@ RectifierReading readRectifierFields(const RectifierFields& fields) {
   const auto read = [&reading](const std::string& text, const char* field, double& target) {
     const FieldReading parsed = readField(text, FieldRule::Required);
     switch (parsed.state) {
-      case FieldReading::State::Number: target = parsed.value; return true;
-      case FieldReading::State::Blank: reading.state = RectifierReading::State::Blank; break;
+      case FieldReading::State::Number:
+        target = parsed.value;
+        return true;
+      case FieldReading::State::Blank:
+        reading.state = RectifierReading::State::Blank;
+        break;
       case FieldReading::State::Invalid:
         reading.state = RectifierReading::State::Invalid;
         reading.message = parsed.message;

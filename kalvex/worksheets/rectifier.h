@@ -1,8 +1,8 @@
-// The rectifier worksheet's calculation: a mains transformer, rectifier diodes and a capacitor-input
-// filter simulated in the time domain from switch-on, 200 steps per supply cycle, until the RMS
-// transformer current settles.  Four circuits (half wave, bridge, centre tapped, full-wave
-// doubler), the diode table and model, the field reading of the window, the report text, the
-// waveforms as CSV and the page data of the worksheet.
+// The rectifier worksheet's calculation: a mains transformer, rectifier diodes and a
+// capacitor-input filter simulated in the time domain from switch-on, 200 steps per supply cycle,
+// until the RMS transformer current settles.  Four circuits (half wave, bridge, centre tapped,
+// full-wave doubler), the diode table and model, the field reading of the window, the report text,
+// the waveforms as CSV and the page data of the worksheet.
 #pragma once
 
 #include <array>
@@ -26,9 +26,9 @@ std::string_view rectifierCircuitName(RectifierCircuit circuit);
 // an emission coefficient that moves from 1 at small currents to 2 at large ones (halfway at A).
 struct RectifierDiode {
   std::string_view name;
-  double halfwayAmps;      // A
-  double saturationAmps;   // Is
-  double bulkOhms;         // Rd
+  double halfwayAmps;     // A
+  double saturationAmps;  // Is
+  double bulkOhms;        // Rd
 };
 
 // The 15 diodes of the worksheet's list, in list order.  The values are those of single-precision
@@ -41,16 +41,16 @@ double diodeForwardVolts(const RectifierDiode& diode, double amps);
 // A calculation in SI units: volts RMS, ohms, henries, farads, amperes, hertz.
 struct RectifierRequest {
   RectifierCircuit circuit = RectifierCircuit::Bridge;
-  double primaryVolts = 240;     // Vp, RMS supply
-  double primaryOhms = 50;       // Rp, primary winding
-  double secondaryVolts = 12;    // Vs, RMS at no load (centre tapped: one half)
-  double secondaryOhms = 0.51;   // Rsec (centre tapped: one half)
-  double leakageHenries = 0;     // Lk, referred to the secondary
+  double primaryVolts = 240;    // Vp, RMS supply
+  double primaryOhms = 50;      // Rp, primary winding
+  double secondaryVolts = 12;   // Vs, RMS at no load (centre tapped: one half)
+  double secondaryOhms = 0.51;  // Rsec (centre tapped: one half)
+  double leakageHenries = 0;    // Lk, referred to the secondary
   double capacitanceFarads = 5000e-6;
   double esrOhms = 0.1;
-  int diode = 0;                 // row of rectifierDiodes()
+  int diode = 0;  // row of rectifierDiodes()
   double loadAmps = 1;
-  double seriesOhms = 0;         // Rs, extra series resistance
+  double seriesOhms = 0;  // Rs, extra series resistance
   double frequencyHz = 50;
 };
 
@@ -63,18 +63,18 @@ class RectifierError : public std::runtime_error {
 
 // The results of the final (settled) cycle, and the waveforms from switch-on.
 struct RectifierResult {
-  double sourcePeakVolts = 0;        // Vpk = Vs * sqrt(2)
-  double turnsRatio = 0;             // n = Vs / Vp
-  double totalOhms = 0;              // Rtot = Rp*n^2 + Rsec + Rs, seen from the secondary
-  int cycles = 0;                    // simulated cycles, the final one included
-  double secondaryRmsAmps = 0;       // transformer secondary RMS current (centre tapped: per half)
-  double capacitorRmsAmps = 0;       // capacitor ripple RMS current
-  double diodeWatts = 0;             // mean dissipation per diode
-  double diodePeakAmps = 0;          // peak repetitive diode current
-  double seriesResistorWatts = 0;    // mean dissipation in Rs
-  double outputDcVolts = 0;          // mean output voltage
-  double outputPeakVolts = 0;        // highest output voltage (ripple peak)
-  double outputMinimumVolts = 0;     // lowest output voltage (ripple minimum)
+  double sourcePeakVolts = 0;      // Vpk = Vs * sqrt(2)
+  double turnsRatio = 0;           // n = Vs / Vp
+  double totalOhms = 0;            // Rtot = Rp*n^2 + Rsec + Rs, seen from the secondary
+  int cycles = 0;                  // simulated cycles, the final one included
+  double secondaryRmsAmps = 0;     // transformer secondary RMS current (centre tapped: per half)
+  double capacitorRmsAmps = 0;     // capacitor ripple RMS current
+  double diodeWatts = 0;           // mean dissipation per diode
+  double diodePeakAmps = 0;        // peak repetitive diode current
+  double seriesResistorWatts = 0;  // mean dissipation in Rs
+  double outputDcVolts = 0;        // mean output voltage
+  double outputPeakVolts = 0;      // highest output voltage (ripple peak)
+  double outputMinimumVolts = 0;   // lowest output voltage (ripple minimum)
   // One point per time step since switch-on: time in ms, rectified current in A, output voltage.
   std::vector<double> timeMs;
   std::vector<double> currentAmps;

@@ -52,8 +52,8 @@ int pixelsOf(const QImage& image, Qt::GlobalColor color) {
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
       const int lead = color == Qt::red ? c.red() : c.blue();
-      const int others = color == Qt::red ? std::max(c.green(), c.blue())
-                                          : std::max(c.red(), c.green());
+      const int others =
+          color == Qt::red ? std::max(c.green(), c.blue()) : std::max(c.red(), c.green());
       if (lead - others > 60) ++count;
     }
   }
@@ -233,8 +233,7 @@ class ChartTest : public QObject {
         asPdf ? chart.exportPdf(missing) : chart.exportPng(missing);
         QFAIL("an unwritable file was accepted");
       } catch (const std::runtime_error& failure) {
-        QVERIFY2(QString(failure.what()).startsWith("Cannot write " + missing),
-                 failure.what());
+        QVERIFY2(QString(failure.what()).startsWith("Cannot write " + missing), failure.what());
       }
     }
   }
@@ -304,7 +303,8 @@ class ChartTest : public QObject {
       current.render(painter, QRectF(0, 0, 640, 300));
       voltage.render(painter, QRectF(0, 300, 640, 300));
     }
-    QVERIFY(both.save(QDir(QCoreApplication::applicationDirPath()).filePath("rectifier_charts.png")));
+    QVERIFY(
+        both.save(QDir(QCoreApplication::applicationDirPath()).filePath("rectifier_charts.png")));
   }
 };
 

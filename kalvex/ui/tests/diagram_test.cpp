@@ -98,9 +98,8 @@ class DiagramTest : public QObject {
     // Scale 900, origin (30, 30): the resistor at grid (0, 0) runs from diagram y 30 to 90,
     // pixels 27 to 81; its box, 10 units wide about x = 30, covers pixels 23 to 32 (22.5 and 31.5
     // rounded away from zero).
-    const QImage image = draw({105, 105}, 900, 30, 30, [](TDiagramPainter& d) {
-      d.resistorVertical(0, 0, "", "");
-    });
+    const QImage image =
+        draw({105, 105}, 900, 30, 30, [](TDiagramPainter& d) { d.resistorVertical(0, 0, "", ""); });
     const QRect bounds = inkBounds(image);
     QCOMPARE(bounds.top(), 27);
     QCOMPARE(bounds.bottom(), 81);
@@ -133,9 +132,8 @@ class DiagramTest : public QObject {
   void emptyLabelsDrawNothing() {
     // A vertical resistor's name ends at its middle line (y = 60) and its value starts there.
     const auto resistor = [](const QString& value, const QString& name) {
-      return draw({200, 150}, 1000, 30, 30, [=](TDiagramPainter& d) {
-        d.resistorVertical(0, 0, value, name);
-      });
+      return draw({200, 150}, 1000, 30, 30,
+                  [=](TDiagramPainter& d) { d.resistorVertical(0, 0, value, name); });
     };
     const QRect besides(QPoint(40, 0), QPoint(199, 149));  // right of the box
     QVERIFY(inkBounds(resistor("", ""), besides).isNull());
@@ -151,9 +149,8 @@ class DiagramTest : public QObject {
     // A text beside grid (2, 2) = (90, 90): left ends 4 units before it, right starts 4 after,
     // up has its bottom 2 above, down its top 2 below; left and right are centred vertically.
     for (int side = 0; side < 4; ++side) {
-      const QImage image = draw({180, 180}, 1000, 30, 30, [side](TDiagramPainter& d) {
-        d.text(2, 2, "HIH", side);
-      });
+      const QImage image =
+          draw({180, 180}, 1000, 30, 30, [side](TDiagramPainter& d) { d.text(2, 2, "HIH", side); });
       const QRect text = inkBounds(image);
       QVERIFY2(!text.isNull(), qPrintable(QString::number(side)));
       const QPointF centre = QRectF(text).center();
@@ -207,9 +204,9 @@ class DiagramTest : public QObject {
         {true, 2, {70, 80}},
     };
     for (const auto& c : cases) {
-      QCOMPARE(TDiagramPainter::transformTransistorPoint(collector, base, c.mirrored,
-                                                         c.orientation),
-               c.expected);
+      QCOMPARE(
+          TDiagramPainter::transformTransistorPoint(collector, base, c.mirrored, c.orientation),
+          c.expected);
     }
   }
 
@@ -258,71 +255,74 @@ class DiagramTest : public QObject {
     // that it drew there (scale 1000: diagram units are pixels).
     const QString sideNames[] = {"left", "right", "up", "down"};
     QList<QRect> areas;
-    const QImage image = draw({1020, 720}, 1000, 30, 30, [&](TDiagramPainter& d) {
-      const auto area = [&](int i, int j, int dx1, int dy1, int dx2, int dy2) {
-        const QPoint p = d.gridPoint(i, j);
-        areas << QRect(p + QPoint(dx1, dy1), p + QPoint(dx2, dy2));
-      };
-      // Row 1: the vertical two-terminal symbols and the diodes pointing down and up.
-      d.resistorVertical(0, 0, "4k7", "R1");
-      d.capacitorVertical(4, 0, "100n", "C1");
-      d.inductorVertical(8, 0, "10uH", "L1");
-      d.acSource(12, 0, "230 V", "V1");
-      d.diode(16, 0, TDiagramPainter::PointDown);
-      d.text(16, 2, "down", TDiagramPainter::SideDown);
-      d.diode(19, 0, TDiagramPainter::PointUp);
-      d.text(19, 2, "up", TDiagramPainter::SideDown);
-      for (int i : {0, 4, 8, 12, 16, 19}) area(i, 0, -10, 1, 10, 59);
-      // Row 2: the horizontal ones and the diodes pointing right and left.
-      d.resistorHorizontal(0, 5, "220", "R2");
-      d.capacitorHorizontal(4, 5, "22p", "C2");
-      d.inductorHorizontal(8, 5, "1mH", "L2");
-      d.diode(12, 5, TDiagramPainter::PointRight);
-      d.text(14, 5, "right", TDiagramPainter::SideRight);
-      d.diode(17, 5, TDiagramPainter::PointLeft);
-      d.text(19, 5, "left", TDiagramPainter::SideRight);
-      for (int i : {0, 4, 8, 12, 17}) area(i, 5, 1, -10, 59, 10);
-      // Row 3: op-amp, gates with and without bubble, terminals and texts on every side.
-      d.opAmp(0, 8, "TL071", "U1");
-      area(0, 8, 1, -15, 119, 75);
-      d.gate(6, 9, "G1", "4069", true);
-      d.gate(9, 9, "G2", "4050", false);
-      area(6, 9, 1, -15, 59, 15);
-      area(9, 9, 1, -15, 59, 15);
-      for (int side = 0; side < 4; ++side) {
-        const int i = 14 + 3 * (side % 2), j = 8 + 3 * (side / 2);
-        d.terminal(i, j, sideNames[side], side);
-        d.junctionDot(i, j);
-        area(i, j, -40, -40, 40, 40);
-      }
-      for (int side = 0; side < 4; ++side) {
-        d.text(22, 8 + 2 * side, sideNames[side], side);
-        area(22, 8 + 2 * side, -40, -20, 40, 20);
-      }
-      // Rows 4 and 5: the transistor in its eight placements, npn and pnp alternately.
-      for (int k = 0; k < 8; ++k) {
-        const int orientation = k % 4;
-        const bool mirrored = k >= 4;
-        const int i = 2 + 6 * orientation;
-        const int j = mirrored ? 20 : 15;
-        d.transistor(i, j, QString("o%1%2").arg(orientation).arg(mirrored ? " m" : ""),
-                     k % 2 ? "pnp" : "npn", k % 2 == 1, mirrored, orientation);
-        area(i, j, -30, -30, 30, 30);
-      }
-      // A small circuit at the right: source, series resistor, capacitor across the output.
-      d.acSource(26, 1, "", "Vs");
-      d.wireRight(26, 1, 1);
-      d.resistorHorizontal(27, 1, "10", "Rs");
-      d.wireRight(29, 1, 1);
-      d.junctionDot(30, 1);
-      d.capacitorVertical(30, 1, "1m", "C");
-      d.wireRight(30, 1, 1);
-      d.terminal(31, 1, "out", TDiagramPainter::SideRight);
-      d.wireRight(26, 3, 5);
-      d.junctionDot(30, 3);
-      d.terminal(31, 3, "0 V", TDiagramPainter::SideRight);
-      area(26, 1, -10, 0, 150, 60);
-    }, true);
+    const QImage image = draw(
+        {1020, 720}, 1000, 30, 30,
+        [&](TDiagramPainter& d) {
+          const auto area = [&](int i, int j, int dx1, int dy1, int dx2, int dy2) {
+            const QPoint p = d.gridPoint(i, j);
+            areas << QRect(p + QPoint(dx1, dy1), p + QPoint(dx2, dy2));
+          };
+          // Row 1: the vertical two-terminal symbols and the diodes pointing down and up.
+          d.resistorVertical(0, 0, "4k7", "R1");
+          d.capacitorVertical(4, 0, "100n", "C1");
+          d.inductorVertical(8, 0, "10uH", "L1");
+          d.acSource(12, 0, "230 V", "V1");
+          d.diode(16, 0, TDiagramPainter::PointDown);
+          d.text(16, 2, "down", TDiagramPainter::SideDown);
+          d.diode(19, 0, TDiagramPainter::PointUp);
+          d.text(19, 2, "up", TDiagramPainter::SideDown);
+          for (int i : {0, 4, 8, 12, 16, 19}) area(i, 0, -10, 1, 10, 59);
+          // Row 2: the horizontal ones and the diodes pointing right and left.
+          d.resistorHorizontal(0, 5, "220", "R2");
+          d.capacitorHorizontal(4, 5, "22p", "C2");
+          d.inductorHorizontal(8, 5, "1mH", "L2");
+          d.diode(12, 5, TDiagramPainter::PointRight);
+          d.text(14, 5, "right", TDiagramPainter::SideRight);
+          d.diode(17, 5, TDiagramPainter::PointLeft);
+          d.text(19, 5, "left", TDiagramPainter::SideRight);
+          for (int i : {0, 4, 8, 12, 17}) area(i, 5, 1, -10, 59, 10);
+          // Row 3: op-amp, gates with and without bubble, terminals and texts on every side.
+          d.opAmp(0, 8, "TL071", "U1");
+          area(0, 8, 1, -15, 119, 75);
+          d.gate(6, 9, "G1", "4069", true);
+          d.gate(9, 9, "G2", "4050", false);
+          area(6, 9, 1, -15, 59, 15);
+          area(9, 9, 1, -15, 59, 15);
+          for (int side = 0; side < 4; ++side) {
+            const int i = 14 + 3 * (side % 2), j = 8 + 3 * (side / 2);
+            d.terminal(i, j, sideNames[side], side);
+            d.junctionDot(i, j);
+            area(i, j, -40, -40, 40, 40);
+          }
+          for (int side = 0; side < 4; ++side) {
+            d.text(22, 8 + 2 * side, sideNames[side], side);
+            area(22, 8 + 2 * side, -40, -20, 40, 20);
+          }
+          // Rows 4 and 5: the transistor in its eight placements, npn and pnp alternately.
+          for (int k = 0; k < 8; ++k) {
+            const int orientation = k % 4;
+            const bool mirrored = k >= 4;
+            const int i = 2 + 6 * orientation;
+            const int j = mirrored ? 20 : 15;
+            d.transistor(i, j, QString("o%1%2").arg(orientation).arg(mirrored ? " m" : ""),
+                         k % 2 ? "pnp" : "npn", k % 2 == 1, mirrored, orientation);
+            area(i, j, -30, -30, 30, 30);
+          }
+          // A small circuit at the right: source, series resistor, capacitor across the output.
+          d.acSource(26, 1, "", "Vs");
+          d.wireRight(26, 1, 1);
+          d.resistorHorizontal(27, 1, "10", "Rs");
+          d.wireRight(29, 1, 1);
+          d.junctionDot(30, 1);
+          d.capacitorVertical(30, 1, "1m", "C");
+          d.wireRight(30, 1, 1);
+          d.terminal(31, 1, "out", TDiagramPainter::SideRight);
+          d.wireRight(26, 3, 5);
+          d.junctionDot(30, 3);
+          d.terminal(31, 3, "0 V", TDiagramPainter::SideRight);
+          area(26, 1, -10, 0, 150, 60);
+        },
+        true);
     const QString path = QDir(QCoreApplication::applicationDirPath())
                              .filePath(QStringLiteral("diagram_gallery.png"));
     QVERIFY(image.save(path));

@@ -106,8 +106,13 @@ ReferenceCycle integrate(const RectifierRequest& r, const ReferenceDiode& diode,
   // winding carries every other pulse as well.
   const double perDiode = circuit == 0 ? 1.0 : 0.5;
   const double winding = circuit == 2 ? std::sqrt(0.5) : 1.0;
-  return {sumV / n, vmax, vmin, std::sqrt(sumI2 / n) * winding, std::sqrt(sumC2 / n),
-          sumP / n * perDiode, imax};
+  return {sumV / n,
+          vmax,
+          vmin,
+          std::sqrt(sumI2 / n) * winding,
+          std::sqrt(sumC2 / n),
+          sumP / n * perDiode,
+          imax};
 }
 
 // Diodes of the table as typed from its data sheet rows (single-precision values).
@@ -284,13 +289,14 @@ TEST(RectifierSimulation, RefusesInputsThatLeaveItUndefined) {
        "Supply frequency must be above 0 !"},
       {"C = 0", [](RectifierRequest& r) { r.capacitanceFarads = 0; },
        "Filter capacitor must be above 0 !"},
-      {"Vp = 0", [](RectifierRequest& r) { r.primaryVolts = 0; },
-       "Supply volts must be above 0 !"},
+      {"Vp = 0", [](RectifierRequest& r) { r.primaryVolts = 0; }, "Supply volts must be above 0 !"},
       {"Vs < 0", [](RectifierRequest& r) { r.secondaryVolts = -12; },
        "No-load volts must be above 0 !"},
-      {"no resistance", [](RectifierRequest& r) {
+      {"no resistance",
+       [](RectifierRequest& r) {
          r.primaryOhms = 0, r.secondaryOhms = 0, r.seriesOhms = 0, r.esrOhms = 0;
-       }, "Winding resistances + Rs + ESR must be above 0 !"},
+       },
+       "Winding resistances + Rs + ESR must be above 0 !"},
       {"negative total", [](RectifierRequest& r) { r.seriesOhms = -1; },
        "Winding resistances + Rs + ESR must be above 0 !"},
       {"no diode", [](RectifierRequest& r) { r.diode = 15; }, "Selection needed !"},
@@ -319,11 +325,8 @@ TEST(RectifierDiodes, TableAndForwardVoltage) {
     int row;
     double amps, volts;
   } cases[] = {
-      {0, 0.0, 0.0},
-      {0, 1.0, 1.00335075},
-      {0, 0.01, 0.66597789},
-      {3, 100.0, 1.26040008},
-      {9, 2.0, 0.48613838},
+      {0, 0.0, 0.0},          {0, 1.0, 1.00335075}, {0, 0.01, 0.66597789},
+      {3, 100.0, 1.26040008}, {9, 2.0, 0.48613838},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(kalvex::diodeForwardVolts(diodes[c.row], c.amps), c.volts, 1e-8) << c.row;
@@ -370,8 +373,8 @@ TEST(RectifierReport, DefaultBridgeReport) {
   const struct {
     std::size_t line;
     const char* start;
-    double value;     // the documented figure
-    double tolerance; // the two digits shown and the documented figure's own rounding
+    double value;      // the documented figure
+    double tolerance;  // the two digits shown and the documented figure's own rounding
   } results[] = {
       {20, "Transformer secondary RMS current\t", 1.70, 0.015},
       {21, "Capacitor Ripple RMS Current\t\t", 1.37, 0.015},
@@ -400,14 +403,10 @@ TEST(RectifierReport, CentreTappedNamesOneHalfOfTheSecondary) {
   const std::vector<std::string> lines =
       kalvex::rectifierReport(request, kalvex::calculateRectifier(request));
   const std::vector<std::string> expected = {
-      "Circuit\t\t\t\tCentre Tapped",
-      "Primary Voltage\t\t\t240  V",
-      "Primary Resistance\t\t50.0  Ohm",
-      "Secondary Voltage No Load\t",
-      "  per half of secondary\t\t12.0  V",
-      "Secondary Resistance\t\t",
-      "  per half of secondary\t\t510 mOhms",
-      "Leakage Inductance,",
+      "Circuit\t\t\t\tCentre Tapped",         "Primary Voltage\t\t\t240  V",
+      "Primary Resistance\t\t50.0  Ohm",      "Secondary Voltage No Load\t",
+      "  per half of secondary\t\t12.0  V",   "Secondary Resistance\t\t",
+      "  per half of secondary\t\t510 mOhms", "Leakage Inductance,",
       "  at one side of secondary\t1.00 mH",
   };
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[5 + i], expected[i]) << i;
@@ -516,7 +515,8 @@ TEST(RectifierPage, DefaultsAreStoredInTheWorksheetsLayout) {
     appendText(expected, text);
   }
   const kalvex::PageLayout& layout = kalvex::pageLayout("TRectifierForm");
-  const Bytes bytes = kalvex::writePageData(layout, kalvex::rectifierPageContent(RectifierFields{}));
+  const Bytes bytes =
+      kalvex::writePageData(layout, kalvex::rectifierPageContent(RectifierFields{}));
   EXPECT_EQ(bytes, expected);
 
   RectifierFields edited;
@@ -525,8 +525,8 @@ TEST(RectifierPage, DefaultsAreStoredInTheWorksheetsLayout) {
   edited.diode = -1;
   edited.leakage = "1m";
   edited.primaryVolts = "";
-  const RectifierFields back = kalvex::rectifierFieldsFromPage(
-      kalvex::parsePageData(layout, kalvex::writePageData(layout, kalvex::rectifierPageContent(edited))));
+  const RectifierFields back = kalvex::rectifierFieldsFromPage(kalvex::parsePageData(
+      layout, kalvex::writePageData(layout, kalvex::rectifierPageContent(edited))));
   EXPECT_EQ(back.notebookPage, 3);
   EXPECT_EQ(back.circuitTab, 2);
   EXPECT_EQ(back.diode, -1);
