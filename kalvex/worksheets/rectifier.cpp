@@ -154,39 +154,40 @@ double diodeForwardVolts(const RectifierDiode& diode, double amps) {
          amps * diode.bulkOhms;
 }
 
-RectifierResult calculateRectifier(const RectifierRequest& request) {
-  for (double value : {request.primaryOhms, request.secondaryOhms, request.leakageHenries,
-                       request.esrOhms, request.loadAmps, request.seriesOhms}) {
+RectifierResult simulateRectifier(const RectifierValues& values) {
+  for (double value : {values.primaryOhms, values.secondaryOhms, values.leakageHenries,
+                       values.esrOhms, values.loadAmps, values.seriesOhms}) {
     requireFinite(value);
   }
-  requirePositive(request.frequencyHz, "Supply frequency must be above 0 !");
-  requirePositive(request.capacitanceFarads, "Filter capacitor must be above 0 !");
-  requirePositive(request.primaryVolts, "Supply volts must be above 0 !");
-  requirePositive(request.secondaryVolts, "No-load volts must be above 0 !");
-  if (request.diode < 0 || request.diode >= static_cast<int>(kDiodes.size())) {
+  requirePositive(values.frequencyHz, "Supply frequency must be above 0 !");
+  requirePositive(values.capacitanceFarads, "Filter capacitor must be above 0 !");
+  requirePositive(values.primaryVolts, "Supply volts must be above 0 !");
+  requirePositive(values.secondaryVolts, "No-load volts must be above 0 !");
+  if (values.diode < 0 || values.diode >= static_cast<int>(kDiodes.size())) {
     throw RectifierError("Selection needed !");
   }
 
   RectifierResult result;
-  result.sourcePeakVolts = request.secondaryVolts * kSqrt2;
-  result.turnsRatio = request.secondaryVolts / request.primaryVolts;
-  result.totalOhms = request.primaryOhms * result.turnsRatio * result.turnsRatio +
-                     request.secondaryOhms + request.seriesOhms;
-  requirePositive(result.totalOhms + request.esrOhms,
+  result.values = values;
+  result.sourcePeakVolts = values.secondaryVolts * kSqrt2;
+  result.turnsRatio = values.secondaryVolts / values.primaryVolts;
+  result.totalOhms = values.primaryOhms * result.turnsRatio * result.turnsRatio +
+                     values.secondaryOhms + values.seriesOhms;
+  requirePositive(result.totalOhms + values.esrOhms,
                   "Winding resistances + Rs + ESR must be above 0 !");
 
-  const CircuitRules rules = rulesOf(request.circuit);
-  const bool doubler = request.circuit == RectifierCircuit::Doubler;
-  const double dt = 1.0 / (kStepsPerCycle * request.frequencyHz);
-  const double c = request.capacitanceFarads;
-  const double load = request.loadAmps;
-  const double esr = request.esrOhms;
-  const StepEquation equation{kDiodes[request.diode],
+  const CircuitRules rules = rulesOf(values.circuit);
+  const bool doubler = values.circuit == RectifierCircuit::Doubler;
+  const double dt = 1.0 / (kStepsPerCycle * values.frequencyHz);
+  const double c = values.capacitanceFarads;
+  const double load = values.loadAmps;
+  const double esr = values.esrOhms;
+  const StepEquation equation{kDiodes[values.diode],
                               rules.diodeDrops,
                               result.totalOhms,
                               esr,
                               load,
-                              request.leakageHenries,
+                              values.leakageHenries,
                               dt};
 
   double amps = 0.0;
@@ -238,7 +239,7 @@ RectifierResult calculateRectifier(const RectifierRequest& request) {
         sumVolts += output;
         const double capAmps = doubler && !positiveHalf ? load : amps - load;
         sumCapSquares += capAmps * capAmps;
-        sumDiodePower += amps * diodeForwardVolts(kDiodes[request.diode], amps);
+        sumDiodePower += amps * diodeForwardVolts(kDiodes[values.diode], amps);
         peakVolts = std::max(peakVolts, output);
         minimumVolts = std::min(minimumVolts, output);
         peakAmps = std::max(peakAmps, amps);
@@ -261,7 +262,7 @@ RectifierResult calculateRectifier(const RectifierRequest& request) {
   result.diodeWatts = rules.dissipationFactor * sumDiodePower;
   result.diodePeakAmps = peakAmps;
   // Rs carries the simulated current at every step, whichever winding it comes from.
-  result.seriesResistorWatts = meanSquare * request.seriesOhms;
+  result.seriesResistorWatts = meanSquare * values.seriesOhms;
   result.outputDcVolts = sumVolts / kStepsPerCycle;
   result.outputPeakVolts = peakVolts;
   result.outputMinimumVolts = minimumVolts;
@@ -273,34 +274,35 @@ RectifierResult calculateRectifier(const RectifierRequest& request) {
   return result;
 }
 
-std::vector<std::string> rectifierReport(const RectifierRequest& request,
-                                         const RectifierResult& result) {
+std::vector<std::string> rectifierReport(const RectifierResult& result) {
+  if (result.stop.stopped()) return {};  // a stopped calculation leaves the report empty
+  const RectifierValues& values = result.values;
   const auto value = [](double number, std::string_view unit) {
     return formatEngineering(2, unit, number);
   };
-  const bool centreTapped = request.circuit == RectifierCircuit::CentreTapped;
+  const bool centreTapped = values.circuit == RectifierCircuit::CentreTapped;
   std::vector<std::string> lines = {"KALVEX RECTIFIER", "==========================", "",
                                     "DESIGN VALUES", ""};
-  lines.push_back("Circuit\t\t\t\t" + std::string(rectifierCircuitName(request.circuit)));
-  lines.push_back("Primary Voltage\t\t\t" + value(request.primaryVolts, "V"));
-  lines.push_back("Primary Resistance\t\t" + value(request.primaryOhms, "Ohm"));
+  lines.push_back("Circuit\t\t\t\t" + std::string(rectifierCircuitName(values.circuit)));
+  lines.push_back("Primary Voltage\t\t\t" + value(values.primaryVolts, "V"));
+  lines.push_back("Primary Resistance\t\t" + value(values.primaryOhms, "Ohm"));
   if (centreTapped) {
     lines.push_back("Secondary Voltage No Load\t");
-    lines.push_back("  per half of secondary\t\t" + value(request.secondaryVolts, "V"));
+    lines.push_back("  per half of secondary\t\t" + value(values.secondaryVolts, "V"));
     lines.push_back("Secondary Resistance\t\t");
-    lines.push_back("  per half of secondary\t\t" + value(request.secondaryOhms, "Ohms"));
+    lines.push_back("  per half of secondary\t\t" + value(values.secondaryOhms, "Ohms"));
   } else {
-    lines.push_back("Secondary Voltage No Load\t" + value(request.secondaryVolts, "V"));
-    lines.push_back("Secondary Resistance\t\t" + value(request.secondaryOhms, "Ohm"));
+    lines.push_back("Secondary Voltage No Load\t" + value(values.secondaryVolts, "V"));
+    lines.push_back("Secondary Resistance\t\t" + value(values.secondaryOhms, "Ohm"));
   }
   lines.push_back("Leakage Inductance,");
   lines.push_back((centreTapped ? "  at one side of secondary\t" : "\tat secondary\t\t") +
-                  value(request.leakageHenries, "H"));
-  lines.push_back("Rs\t\t\t\t" + value(request.seriesOhms, "Ohm"));
-  lines.push_back("Diode\t\t\t\t" + std::string(kDiodes.at(request.diode).name));
-  lines.push_back("Filter Capacitor\t\t" + value(request.capacitanceFarads, "F"));
-  lines.push_back("Capacitor ESR\t\t\t" + value(request.esrOhms, "Ohm"));
-  lines.push_back("Load Amps\t\t\t" + value(request.loadAmps, "A"));
+                  value(values.leakageHenries, "H"));
+  lines.push_back("Rs\t\t\t\t" + value(values.seriesOhms, "Ohm"));
+  lines.push_back("Diode\t\t\t\t" + std::string(kDiodes.at(values.diode).name));
+  lines.push_back("Filter Capacitor\t\t" + value(values.capacitanceFarads, "F"));
+  lines.push_back("Capacitor ESR\t\t\t" + value(values.esrOhms, "Ohm"));
+  lines.push_back("Load Amps\t\t\t" + value(values.loadAmps, "A"));
   lines.push_back("");
   lines.push_back("COMPONENT RATINGS");
   lines.push_back("");
@@ -330,90 +332,109 @@ std::string rectifierSeriesCsv(const RectifierResult& result) {
   return csv;
 }
 
-RectifierReading readRectifierFields(const RectifierFields& fields) {
-  RectifierReading reading;
-  RectifierRequest& request = reading.request;
+RectifierStop readRectifierRequest(const RectifierRequest& request, RectifierValues& values) {
+  RectifierStop stop;
   // Reads one field into `target`; false when the reading stops there.
-  const auto read = [&reading](const std::string& text, const char* field, double& target) {
+  const auto read = [&stop](const std::string& text, const char* field, double& target) {
     const FieldReading parsed = readField(text, FieldRule::Required);
     switch (parsed.state) {
       case FieldReading::State::Number:
         target = parsed.value;
         return true;
       case FieldReading::State::Blank:
-        reading.state = RectifierReading::State::Blank;
+        stop.kind = RectifierStop::Kind::BlankField;
         break;
       case FieldReading::State::Invalid:
-        reading.state = RectifierReading::State::Invalid;
-        reading.message = parsed.message;
+        stop.kind = RectifierStop::Kind::BadNumber;
+        stop.message = parsed.message;
         break;
     }
-    reading.field = field;
+    stop.field = field;
     return false;
   };
+  values.circuit = static_cast<RectifierCircuit>(std::clamp(request.circuitTab, 0, 3));
   double microfarads = 0.0;
-  if (!read(fields.primaryVolts, "PrimaryVoltsTEdit", request.primaryVolts) ||
-      !read(fields.primaryOhms, "PrimaryOhmsTEdit", request.primaryOhms) ||
-      !read(fields.secondaryVolts, "SecondaryVoltsTEdit", request.secondaryVolts) ||
-      !read(fields.secondaryOhms, "SecondaryOhmsTEdit", request.secondaryOhms) ||
-      !read(fields.leakage, "LeakageTEdit", request.leakageHenries) ||
-      !read(fields.microfarads, "MicrofaradsTEdit", microfarads) ||
-      !read(fields.esr, "ESRTEdit", request.esrOhms)) {
-    return reading;
+  if (!read(request.primaryVolts, "PrimaryVoltsTEdit", values.primaryVolts) ||
+      !read(request.primaryOhms, "PrimaryOhmsTEdit", values.primaryOhms) ||
+      !read(request.secondaryVolts, "SecondaryVoltsTEdit", values.secondaryVolts) ||
+      !read(request.secondaryOhms, "SecondaryOhmsTEdit", values.secondaryOhms) ||
+      !read(request.leakage, "LeakageTEdit", values.leakageHenries) ||
+      !read(request.microfarads, "MicrofaradsTEdit", microfarads) ||
+      !read(request.esr, "ESRTEdit", values.esrOhms)) {
+    return stop;
   }
-  request.capacitanceFarads = microfarads * 1e-6;
-  if (fields.diode < 0 || fields.diode >= static_cast<int>(kDiodes.size())) {
-    reading.state = RectifierReading::State::NoDiode;
-    reading.field = "DiodeTComboBox";
-    reading.message = "Selection needed !";
-    return reading;
+  values.capacitanceFarads = microfarads * 1e-6;
+  if (request.diode < 0 || request.diode >= static_cast<int>(kDiodes.size())) {
+    stop.kind = RectifierStop::Kind::Error;
+    stop.field = "DiodeTComboBox";
+    stop.message = "Selection needed !";
+    return stop;
   }
-  request.diode = fields.diode;
-  if (!read(fields.loadAmps, "LoadAmpsTEdit", request.loadAmps) ||
-      !read(fields.seriesOhms, "RsTEdit", request.seriesOhms) ||
-      !read(fields.frequency, "FrequencyTEdit", request.frequencyHz)) {
-    return reading;
+  values.diode = request.diode;
+  if (!read(request.loadAmps, "LoadAmpsTEdit", values.loadAmps) ||
+      !read(request.seriesOhms, "RsTEdit", values.seriesOhms) ||
+      !read(request.frequency, "FrequencyTEdit", values.frequencyHz)) {
+    return stop;
   }
-  request.circuit = static_cast<RectifierCircuit>(std::clamp(fields.circuitTab, 0, 3));
-  return reading;
+  return stop;
 }
 
-PageContent rectifierPageContent(const RectifierFields& fields) {
+RectifierResult calculateRectifier(const RectifierRequest& request) {
+  RectifierValues values;
+  const RectifierStop stop = readRectifierRequest(request, values);
+  if (stop.stopped()) {
+    RectifierResult stopped;
+    stopped.stop = stop;
+    stopped.values = values;
+    return stopped;
+  }
+  try {
+    return simulateRectifier(values);
+  } catch (const RectifierError& failure) {
+    RectifierResult failed;
+    failed.stop.kind = RectifierStop::Kind::Error;
+    failed.stop.message = failure.what();
+    failed.values = values;
+    return failed;
+  }
+}
+
+PageContent rectifierPageContent(const RectifierRequest& request) {
   PageContent content;
   content.values = {
-      {"Notebook", fields.notebookPage},
-      {"SchematicTTabSet", fields.circuitTab},
-      {"DiodeTComboBox", fields.diode},
-      {"LoadAmpsTEdit", fields.loadAmps},
-      {"RsTEdit", fields.seriesOhms},
-      {"FrequencyTEdit", fields.frequency},
-      {"MicrofaradsTEdit", fields.microfarads},
-      {"ESRTEdit", fields.esr},
-      {"PrimaryVoltsTEdit", fields.primaryVolts},
-      {"PrimaryOhmsTEdit", fields.primaryOhms},
-      {"SecondaryVoltsTEdit", fields.secondaryVolts},
-      {"SecondaryOhmsTEdit", fields.secondaryOhms},
-      {"LeakageTEdit", fields.leakage},
+      {"Notebook", request.notebookPage},
+      {"SchematicTTabSet", request.circuitTab},
+      {"DiodeTComboBox", request.diode},
+      {"LoadAmpsTEdit", request.loadAmps},
+      {"RsTEdit", request.seriesOhms},
+      {"FrequencyTEdit", request.frequency},
+      {"MicrofaradsTEdit", request.microfarads},
+      {"ESRTEdit", request.esr},
+      {"PrimaryVoltsTEdit", request.primaryVolts},
+      {"PrimaryOhmsTEdit", request.primaryOhms},
+      {"SecondaryVoltsTEdit", request.secondaryVolts},
+      {"SecondaryOhmsTEdit", request.secondaryOhms},
+      {"LeakageTEdit", request.leakage},
   };
   return content;
 }
 
-RectifierFields rectifierFieldsFromPage(const PageContent& content) {
-  RectifierFields fields;
-  fields.notebookPage = content.integer("Notebook");
-  fields.circuitTab = content.integer("SchematicTTabSet");
-  fields.diode = content.integer("DiodeTComboBox");
-  fields.loadAmps = content.text("LoadAmpsTEdit");
-  fields.seriesOhms = content.text("RsTEdit");
-  fields.frequency = content.text("FrequencyTEdit");
-  fields.microfarads = content.text("MicrofaradsTEdit");
-  fields.esr = content.text("ESRTEdit");
-  fields.primaryVolts = content.text("PrimaryVoltsTEdit");
-  fields.primaryOhms = content.text("PrimaryOhmsTEdit");
-  fields.secondaryVolts = content.text("SecondaryVoltsTEdit");
-  fields.secondaryOhms = content.text("SecondaryOhmsTEdit");
-  fields.leakage = content.text("LeakageTEdit");
-  return fields;
+RectifierRequest rectifierRequestFromPage(const PageContent& content) {
+  RectifierRequest request;
+  request.notebookPage = content.integer("Notebook");
+  request.circuitTab = content.integer("SchematicTTabSet");
+  request.diode = content.integer("DiodeTComboBox");
+  request.loadAmps = content.text("LoadAmpsTEdit");
+  request.seriesOhms = content.text("RsTEdit");
+  request.frequency = content.text("FrequencyTEdit");
+  request.microfarads = content.text("MicrofaradsTEdit");
+  request.esr = content.text("ESRTEdit");
+  request.primaryVolts = content.text("PrimaryVoltsTEdit");
+  request.primaryOhms = content.text("PrimaryOhmsTEdit");
+  request.secondaryVolts = content.text("SecondaryVoltsTEdit");
+  request.secondaryOhms = content.text("SecondaryOhmsTEdit");
+  request.leakage = content.text("LeakageTEdit");
+  return request;
 }
 
 }  // namespace kalvex

@@ -38,8 +38,26 @@ const std::array<RectifierDiode, 15>& rectifierDiodes();
 // Forward voltage in volts of a diode at `amps` >= 0.
 double diodeForwardVolts(const RectifierDiode& diode, double amps);
 
-// A calculation in SI units: volts RMS, ohms, henries, farads, amperes, hertz.
+// The worksheet's inputs as the user typed them, with the notebook page, circuit tab and diode
+// choice: what its page data stores.  The defaults are those of a new worksheet.
 struct RectifierRequest {
+  int notebookPage = 0;  // 0 Schematic, 1 Values, 2 Results, 3 Report
+  int circuitTab = 1;    // RectifierCircuit index
+  int diode = 0;         // row of rectifierDiodes(), -1 when none is selected
+  std::string primaryVolts = "240";
+  std::string primaryOhms = "50";
+  std::string secondaryVolts = "12";
+  std::string secondaryOhms = "0.51";
+  std::string leakage = "0";
+  std::string microfarads = "5000";
+  std::string esr = "0.1";
+  std::string loadAmps = "1";
+  std::string seriesOhms = "0";
+  std::string frequency = "50";
+};
+
+// The inputs read as numbers, in SI units: volts RMS, ohms, henries, farads, amperes, hertz.
+struct RectifierValues {
   RectifierCircuit circuit = RectifierCircuit::Bridge;
   double primaryVolts = 240;    // Vp, RMS supply
   double primaryOhms = 50;      // Rp, primary winding
@@ -54,15 +72,30 @@ struct RectifierRequest {
   double frequencyHz = 50;
 };
 
-// A calculation that cannot run (a zero or negative frequency, capacitance, voltage or total
-// resistance) or a simulation that cannot solve a step.  The message is shown as it stands.
+// Why a calculation ended early: a blank field (nothing is said, the report and charts stay
+// empty), a field that is not a number ("number needed !" in an information box, the field
+// focused on the "Values" page), or an error for the general error display ("Selection needed !"
+// with the diode list focused; a zero or negative frequency, capacitance, voltage or resistance).
+struct RectifierStop {
+  enum class Kind { None, BlankField, BadNumber, Error };
+  Kind kind = Kind::None;
+  std::string field;  // the control concerned ("" for errors of the whole circuit)
+  std::string message;
+
+  bool stopped() const { return kind != Kind::None; }
+};
+
+// A simulation that cannot run or cannot solve a step.  The message is shown as it stands.
 class RectifierError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// The results of the final (settled) cycle, and the waveforms from switch-on.
+// The values read, the results of the final (settled) cycle, and the waveforms from switch-on.
+// After a stop only `stop` (and the values read before it) mean anything.
 struct RectifierResult {
+  RectifierStop stop;
+  RectifierValues values;
   double sourcePeakVolts = 0;      // Vpk = Vs * sqrt(2)
   double turnsRatio = 0;           // n = Vs / Vp
   double totalOhms = 0;            // Rtot = Rp*n^2 + Rsec + Rs, seen from the secondary
@@ -81,54 +114,29 @@ struct RectifierResult {
   std::vector<double> outputVolts;
 };
 
-// Runs the simulation.  Throws RectifierError for inputs that leave it undefined and when a step
-// has no solution.
+// Reads the fields in the window's order (Vp, Rp, Vs, Rsec, Lk, C in microfarads, ESR, the diode,
+// then Iload, Rs, f) into `values`; the first blank or bad field, or a missing diode, stops.
+RectifierStop readRectifierRequest(const RectifierRequest& request, RectifierValues& values);
+
+// Runs the simulation of values already read.  Throws RectifierError for inputs that leave it
+// undefined and when a step has no solution.
+RectifierResult simulateRectifier(const RectifierValues& values);
+
+// The whole recalculation of the worksheet: reads the texts, then simulates; every way of
+// stopping comes back in `stop`.
 RectifierResult calculateRectifier(const RectifierRequest& request);
 
-// The report lines (tabs included), as the worksheet's report page shows them.
-std::vector<std::string> rectifierReport(const RectifierRequest& request,
-                                         const RectifierResult& result);
+// The report lines (tabs included) of a completed calculation, as the report page shows them;
+// none after a stop.
+std::vector<std::string> rectifierReport(const RectifierResult& result);
 
 // The waveforms as CSV: a header line, then one line per time step (time in ms, current in A,
 // output voltage in V), with "." as decimal separator.
 std::string rectifierSeriesCsv(const RectifierResult& result);
 
-// The worksheet's inputs as the user typed them, with the notebook page, circuit tab and diode
-// choice: what its page data stores.  The defaults are those of a new worksheet.
-struct RectifierFields {
-  int notebookPage = 0;  // 0 Schematic, 1 Values, 2 Results, 3 Report
-  int circuitTab = 1;    // RectifierCircuit index
-  int diode = 0;         // -1 when no diode is selected
-  std::string primaryVolts = "240";
-  std::string primaryOhms = "50";
-  std::string secondaryVolts = "12";
-  std::string secondaryOhms = "0.51";
-  std::string leakage = "0";
-  std::string microfarads = "5000";
-  std::string esr = "0.1";
-  std::string loadAmps = "1";
-  std::string seriesOhms = "0";
-  std::string frequency = "50";
-};
-
-// The outcome of reading the fields: a request, a blank field (the calculation stops silently),
-// a field that is not a number ("number needed !") or no diode ("Selection needed !").  `field`
-// names the control to focus (a field name of the page data, or "DiodeTComboBox").
-struct RectifierReading {
-  enum class State { Ready, Blank, Invalid, NoDiode };
-  State state = State::Ready;
-  std::string field;
-  std::string message;
-  RectifierRequest request;
-};
-
-// Reads the fields in the window's order: Vp, Rp, Vs, Rsec, Lk, C (microfarads), ESR, the diode,
-// then Iload, Rs, f; the first blank or bad field stops the reading.
-RectifierReading readRectifierFields(const RectifierFields& fields);
-
 // The page data of the worksheet (integers notebook page, circuit tab, diode, then the input
 // texts) and back; values out of range are already replaced by their defaults in `content`.
-PageContent rectifierPageContent(const RectifierFields& fields);
-RectifierFields rectifierFieldsFromPage(const PageContent& content);
+PageContent rectifierPageContent(const RectifierRequest& request);
+RectifierRequest rectifierRequestFromPage(const PageContent& content);
 
 }  // namespace kalvex

@@ -15,10 +15,10 @@
 namespace {
 
 using kalvex::RectifierCircuit;
-using kalvex::RectifierFields;
-using kalvex::RectifierReading;
 using kalvex::RectifierRequest;
 using kalvex::RectifierResult;
+using kalvex::RectifierStop;
+using kalvex::RectifierValues;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -47,7 +47,7 @@ struct ReferenceCycle {
 };
 
 // Integrates `cycles` cycles and measures the last one.
-ReferenceCycle integrate(const RectifierRequest& r, const ReferenceDiode& diode, int cycles) {
+ReferenceCycle integrate(const RectifierValues& r, const ReferenceDiode& diode, int cycles) {
   const int n = 2000;
   const int circuit = static_cast<int>(r.circuit);
   const int drops = circuit == 1 ? 2 : 1;  // the bridge has two diodes in the current path
@@ -115,7 +115,7 @@ ReferenceCycle integrate(const RectifierRequest& r, const ReferenceDiode& diode,
           imax};
 }
 
-// Diodes of the table as typed from its data sheet rows (single-precision values).
+// Diodes typed from rows 0 and 3 of the diode table (single-precision values).
 const ReferenceDiode k1N4001{2.5f, 3e-14f, 0.0025f};
 const ReferenceDiode kNegativeBulk{50.0f, 6e-14f, -0.002f};  // row 3
 
@@ -139,17 +139,17 @@ TEST(RectifierSimulation, AgreesWithAFineStepIntegrationForEveryCircuit) {
   };
   for (const ReferenceCase& c : cases) {
     for (int circuit = 0; circuit < 4; ++circuit) {
-      RectifierRequest request;
-      request.circuit = static_cast<RectifierCircuit>(circuit);
-      request.leakageHenries = c.leakage;
-      request.primaryOhms = c.primaryOhms;
-      request.secondaryOhms = c.secondaryOhms;
-      request.esrOhms = c.esr;
-      request.loadAmps = c.loadAmps;
-      request.diode = c.diode;
-      const RectifierResult result = kalvex::calculateRectifier(request);
+      RectifierValues values;
+      values.circuit = static_cast<RectifierCircuit>(circuit);
+      values.leakageHenries = c.leakage;
+      values.primaryOhms = c.primaryOhms;
+      values.secondaryOhms = c.secondaryOhms;
+      values.esrOhms = c.esr;
+      values.loadAmps = c.loadAmps;
+      values.diode = c.diode;
+      const RectifierResult result = kalvex::simulateRectifier(values);
       // Compare the same cycle after switch-on: the settling rule decides how many there are.
-      const ReferenceCycle ref = integrate(request, *c.model, result.cycles);
+      const ReferenceCycle ref = integrate(values, *c.model, result.cycles);
       SCOPED_TRACE(std::string(c.what) + ", circuit " + std::to_string(circuit));
       // The worksheet samples a cycle at 200 points: voltages agree within 1 %, RMS values and
       // powers within 2 %; a narrow current pulse's peak falls between samples, within 5 %.
@@ -167,8 +167,8 @@ TEST(RectifierSimulation, AgreesWithAFineStepIntegrationForEveryCircuit) {
 TEST(RectifierSimulation, DefaultsGiveTheDocumentedFigures) {
   // The worksheet's documented examples (bridge, first diode), computed with a fixed-point step
   // solve; the bracketing solve moves them by well under 1 %.
-  RectifierRequest request;
-  const RectifierResult bridge = kalvex::calculateRectifier(request);
+  RectifierValues values;
+  const RectifierResult bridge = kalvex::simulateRectifier(values);
   EXPECT_NEAR(bridge.outputDcVolts, 11.75, 0.06);
   EXPECT_NEAR(bridge.outputPeakVolts, 12.4, 0.06);
   EXPECT_NEAR(bridge.outputMinimumVolts, 11.05, 0.06);
@@ -183,15 +183,15 @@ TEST(RectifierSimulation, DefaultsGiveTheDocumentedFigures) {
   EXPECT_DOUBLE_EQ(bridge.totalOhms, 0.635);
   EXPECT_NEAR(bridge.sourcePeakVolts, 16.9705627, 1e-6);
 
-  request.circuit = RectifierCircuit::HalfWave;
-  const RectifierResult half = kalvex::calculateRectifier(request);
+  values.circuit = RectifierCircuit::HalfWave;
+  const RectifierResult half = kalvex::simulateRectifier(values);
   EXPECT_NEAR(half.outputDcVolts, 11.0, 0.06);
   EXPECT_NEAR(half.outputMinimumVolts, 9.4, 0.06);
   EXPECT_NEAR(half.secondaryRmsAmps, 2.19, 0.02);
 
   // The doubler rectifies the source's magnitude, so both capacitors charge to about the peak.
-  request.circuit = RectifierCircuit::Doubler;
-  EXPECT_NEAR(kalvex::calculateRectifier(request).outputDcVolts, 22.0, 0.12);
+  values.circuit = RectifierCircuit::Doubler;
+  EXPECT_NEAR(kalvex::simulateRectifier(values).outputDcVolts, 22.0, 0.12);
 }
 
 // The sum of I^2 over each cycle, read back from the current waveform.
@@ -204,17 +204,17 @@ std::vector<double> cycleSquares(const RectifierResult& result) {
 }
 
 TEST(RectifierSimulation, CentreTappedHalfWindingCarriesTheFullWaveRmsOverRootTwo) {
-  RectifierRequest request;
-  request.circuit = RectifierCircuit::CentreTapped;
-  const RectifierResult result = kalvex::calculateRectifier(request);
+  RectifierValues values;
+  values.circuit = RectifierCircuit::CentreTapped;
+  const RectifierResult result = kalvex::simulateRectifier(values);
   // The RMS of the simulated (full-wave) current over the last cycle, from the waveform.
   const double fullWave = std::sqrt(cycleSquares(result).back() / 200);
   EXPECT_NEAR(result.secondaryRmsAmps, fullWave / std::sqrt(2.0), 1e-12);
   // The documented 0.87 A is that full-wave RMS halved; each half-winding carries 1.23 A.
   EXPECT_NEAR(fullWave / 2, 0.87, 0.01);
   // Rs carries the full-wave current: its power is the mean of I^2 times Rs.
-  request.seriesOhms = 0.2;
-  const RectifierResult withRs = kalvex::calculateRectifier(request);
+  values.seriesOhms = 0.2;
+  const RectifierResult withRs = kalvex::simulateRectifier(values);
   EXPECT_NEAR(withRs.seriesResistorWatts, cycleSquares(withRs).back() / 200 * 0.2, 1e-12);
 }
 
@@ -228,11 +228,11 @@ TEST(RectifierSimulation, StopsAtTheFirstSettledCycleOrAfterSeventeen) {
       {"light load", 0, 0.51, 0.1},
   };
   for (const Case& c : cases) {
-    RectifierRequest request;
-    request.leakageHenries = c.leakage;
-    request.secondaryOhms = c.secondaryOhms;
-    request.loadAmps = c.loadAmps;
-    const RectifierResult result = kalvex::calculateRectifier(request);
+    RectifierValues values;
+    values.leakageHenries = c.leakage;
+    values.secondaryOhms = c.secondaryOhms;
+    values.loadAmps = c.loadAmps;
+    const RectifierResult result = kalvex::simulateRectifier(values);
     const std::vector<double> sums = cycleSquares(result);
     ASSERT_EQ(static_cast<int>(sums.size()), result.cycles) << c.what;
     // The cycle after the first one whose sum moved by less than 0.1 % (or after cycle 15) is
@@ -250,9 +250,9 @@ TEST(RectifierSimulation, StopsAtTheFirstSettledCycleOrAfterSeventeen) {
 }
 
 TEST(RectifierSimulation, TimeAxisRunsOnAcrossCycles) {
-  RectifierRequest request;
-  request.frequencyHz = 60;
-  const RectifierResult result = kalvex::calculateRectifier(request);
+  RectifierValues values;
+  values.frequencyHz = 60;
+  const RectifierResult result = kalvex::simulateRectifier(values);
   const std::size_t points = static_cast<std::size_t>(result.cycles) * 200;
   ASSERT_EQ(result.timeMs.size(), points);
   ASSERT_EQ(result.currentAmps.size(), points);
@@ -265,47 +265,47 @@ TEST(RectifierSimulation, TimeAxisRunsOnAcrossCycles) {
 }
 
 TEST(RectifierSimulation, LeakageBelowAHundredMicrohenriesIsLeftOut) {
-  RectifierRequest request;
-  const RectifierResult none = kalvex::calculateRectifier(request);
-  request.leakageHenries = 0.00005;
-  const RectifierResult small = kalvex::calculateRectifier(request);
+  RectifierValues values;
+  const RectifierResult none = kalvex::simulateRectifier(values);
+  values.leakageHenries = 0.00005;
+  const RectifierResult small = kalvex::simulateRectifier(values);
   EXPECT_EQ(small.currentAmps, none.currentAmps);
   EXPECT_EQ(small.outputDcVolts, none.outputDcVolts);
   // 1 mH slows the current's rise: a lower, later peak.
-  request.leakageHenries = 0.001;
-  const RectifierResult inductive = kalvex::calculateRectifier(request);
+  values.leakageHenries = 0.001;
+  const RectifierResult inductive = kalvex::simulateRectifier(values);
   EXPECT_LT(inductive.diodePeakAmps, 0.95 * none.diodePeakAmps);
 }
 
 TEST(RectifierSimulation, RefusesInputsThatLeaveItUndefined) {
   struct Case {
     const char* what;
-    void (*change)(RectifierRequest&);
+    void (*change)(RectifierValues&);
     const char* message;
   } cases[] = {
-      {"f = 0", [](RectifierRequest& r) { r.frequencyHz = 0; },
+      {"f = 0", [](RectifierValues& r) { r.frequencyHz = 0; },
        "Supply frequency must be above 0 !"},
-      {"f < 0", [](RectifierRequest& r) { r.frequencyHz = -50; },
+      {"f < 0", [](RectifierValues& r) { r.frequencyHz = -50; },
        "Supply frequency must be above 0 !"},
-      {"C = 0", [](RectifierRequest& r) { r.capacitanceFarads = 0; },
+      {"C = 0", [](RectifierValues& r) { r.capacitanceFarads = 0; },
        "Filter capacitor must be above 0 !"},
-      {"Vp = 0", [](RectifierRequest& r) { r.primaryVolts = 0; }, "Supply volts must be above 0 !"},
-      {"Vs < 0", [](RectifierRequest& r) { r.secondaryVolts = -12; },
+      {"Vp = 0", [](RectifierValues& r) { r.primaryVolts = 0; }, "Supply volts must be above 0 !"},
+      {"Vs < 0", [](RectifierValues& r) { r.secondaryVolts = -12; },
        "No-load volts must be above 0 !"},
       {"no resistance",
-       [](RectifierRequest& r) {
+       [](RectifierValues& r) {
          r.primaryOhms = 0, r.secondaryOhms = 0, r.seriesOhms = 0, r.esrOhms = 0;
        },
        "Winding resistances + Rs + ESR must be above 0 !"},
-      {"negative total", [](RectifierRequest& r) { r.seriesOhms = -1; },
+      {"negative total", [](RectifierValues& r) { r.seriesOhms = -1; },
        "Winding resistances + Rs + ESR must be above 0 !"},
-      {"no diode", [](RectifierRequest& r) { r.diode = 15; }, "Selection needed !"},
+      {"no diode", [](RectifierValues& r) { r.diode = 15; }, "Selection needed !"},
   };
   for (const Case& c : cases) {
-    RectifierRequest request;
-    c.change(request);
+    RectifierValues values;
+    c.change(values);
     try {
-      kalvex::calculateRectifier(request);
+      kalvex::simulateRectifier(values);
       ADD_FAILURE() << c.what << " was accepted";
     } catch (const kalvex::RectifierError& error) {
       EXPECT_STREQ(error.what(), c.message) << c.what;
@@ -343,9 +343,8 @@ double reportNumber(const std::string& line) {
 }
 
 TEST(RectifierReport, DefaultBridgeReport) {
-  const RectifierRequest request;
-  const std::vector<std::string> lines =
-      kalvex::rectifierReport(request, kalvex::calculateRectifier(request));
+  const RectifierValues values;
+  const std::vector<std::string> lines = kalvex::rectifierReport(kalvex::simulateRectifier(values));
   const std::vector<std::string> design = {
       "KALVEX RECTIFIER",
       "==========================",
@@ -397,11 +396,10 @@ TEST(RectifierReport, DefaultBridgeReport) {
 }
 
 TEST(RectifierReport, CentreTappedNamesOneHalfOfTheSecondary) {
-  RectifierRequest request;
-  request.circuit = RectifierCircuit::CentreTapped;
-  request.leakageHenries = 0.001;
-  const std::vector<std::string> lines =
-      kalvex::rectifierReport(request, kalvex::calculateRectifier(request));
+  RectifierValues values;
+  values.circuit = RectifierCircuit::CentreTapped;
+  values.leakageHenries = 0.001;
+  const std::vector<std::string> lines = kalvex::rectifierReport(kalvex::simulateRectifier(values));
   const std::vector<std::string> expected = {
       "Circuit\t\t\t\tCentre Tapped",         "Primary Voltage\t\t\t240  V",
       "Primary Resistance\t\t50.0  Ohm",      "Secondary Voltage No Load\t",
@@ -413,7 +411,7 @@ TEST(RectifierReport, CentreTappedNamesOneHalfOfTheSecondary) {
 }
 
 TEST(RectifierSeries, CsvHoldsEveryStep) {
-  const RectifierResult result = kalvex::calculateRectifier(RectifierRequest{});
+  const RectifierResult result = kalvex::simulateRectifier(RectifierValues{});
   const std::string csv = kalvex::rectifierSeriesCsv(result);
   std::istringstream in(csv);
   std::string line;
@@ -438,60 +436,69 @@ TEST(RectifierSeries, CsvHoldsEveryStep) {
   EXPECT_EQ(rows, result.timeMs.size());
 }
 
-TEST(RectifierFields, ReadInOrderAndStopAtTheFirstProblem) {
-  const RectifierFields defaults;
-  RectifierReading reading = kalvex::readRectifierFields(defaults);
-  ASSERT_EQ(reading.state, RectifierReading::State::Ready);
-  EXPECT_EQ(reading.request.circuit, RectifierCircuit::Bridge);
-  EXPECT_DOUBLE_EQ(reading.request.capacitanceFarads, 5000e-6);  // the field holds microfarads
-  EXPECT_DOUBLE_EQ(reading.request.secondaryOhms, 0.51);
-  EXPECT_DOUBLE_EQ(reading.request.frequencyHz, 50);
+TEST(RectifierRequest, ReadInOrderAndStopAtTheFirstProblem) {
+  const RectifierResult defaults = kalvex::calculateRectifier(RectifierRequest{});
+  ASSERT_FALSE(defaults.stop.stopped());
+  EXPECT_EQ(defaults.values.circuit, RectifierCircuit::Bridge);
+  EXPECT_DOUBLE_EQ(defaults.values.capacitanceFarads, 5000e-6);  // the field holds microfarads
+  EXPECT_DOUBLE_EQ(defaults.values.secondaryOhms, 0.51);
+  EXPECT_DOUBLE_EQ(defaults.values.frequencyHz, 50);
+  EXPECT_EQ(defaults.cycles * 200u, defaults.timeMs.size());  // simulated as well
 
+  using Kind = RectifierStop::Kind;
   struct Case {
     const char* what;
-    void (*change)(RectifierFields&);
-    RectifierReading::State state;
+    void (*change)(RectifierRequest&);
+    Kind kind;
     const char* field;
     const char* message;
   } cases[] = {
-      {"blank supply", [](RectifierFields& f) { f.primaryVolts = "  "; },
-       RectifierReading::State::Blank, "PrimaryVoltsTEdit", ""},
-      {"bad ESR", [](RectifierFields& f) { f.esr = "0.1x"; }, RectifierReading::State::Invalid,
-       "ESRTEdit", "number needed !"},
-      {"no diode", [](RectifierFields& f) { f.diode = -1; }, RectifierReading::State::NoDiode,
-       "DiodeTComboBox", "Selection needed !"},
+      {"blank supply", [](RectifierRequest& r) { r.primaryVolts = "  "; }, Kind::BlankField,
+       "PrimaryVoltsTEdit", ""},
+      {"bad ESR", [](RectifierRequest& r) { r.esr = "0.1x"; }, Kind::BadNumber, "ESRTEdit",
+       "number needed !"},
+      {"no diode", [](RectifierRequest& r) { r.diode = -1; }, Kind::Error, "DiodeTComboBox",
+       "Selection needed !"},
       // The diode is checked after ESR and before the load current.
-      {"no diode, blank load", [](RectifierFields& f) { f.diode = -1, f.loadAmps = ""; },
-       RectifierReading::State::NoDiode, "DiodeTComboBox", "Selection needed !"},
-      {"no diode, blank leakage", [](RectifierFields& f) { f.diode = -1, f.leakage = ""; },
-       RectifierReading::State::Blank, "LeakageTEdit", ""},
-      {"bad frequency", [](RectifierFields& f) { f.frequency = "fifty"; },
-       RectifierReading::State::Invalid, "FrequencyTEdit", "number needed !"},
-      {"blank Rs before bad f", [](RectifierFields& f) { f.seriesOhms = "", f.frequency = "?"; },
-       RectifierReading::State::Blank, "RsTEdit", ""},
+      {"no diode, blank load", [](RectifierRequest& r) { r.diode = -1, r.loadAmps = ""; },
+       Kind::Error, "DiodeTComboBox", "Selection needed !"},
+      {"no diode, blank leakage", [](RectifierRequest& r) { r.diode = -1, r.leakage = ""; },
+       Kind::BlankField, "LeakageTEdit", ""},
+      {"bad frequency", [](RectifierRequest& r) { r.frequency = "fifty"; }, Kind::BadNumber,
+       "FrequencyTEdit", "number needed !"},
+      {"blank Rs before bad f", [](RectifierRequest& r) { r.seriesOhms = "", r.frequency = "?"; },
+       Kind::BlankField, "RsTEdit", ""},
+      // Read, but the circuit cannot be simulated: an error for the general error display.
+      {"zero frequency", [](RectifierRequest& r) { r.frequency = "0"; }, Kind::Error, "",
+       "Supply frequency must be above 0 !"},
+      {"zero capacitance", [](RectifierRequest& r) { r.microfarads = "0"; }, Kind::Error, "",
+       "Filter capacitor must be above 0 !"},
   };
   for (const Case& c : cases) {
-    RectifierFields fields;
-    c.change(fields);
-    reading = kalvex::readRectifierFields(fields);
-    EXPECT_EQ(reading.state, c.state) << c.what;
-    EXPECT_EQ(reading.field, c.field) << c.what;
-    EXPECT_EQ(reading.message, c.message) << c.what;
+    RectifierRequest request;
+    c.change(request);
+    const RectifierResult result = kalvex::calculateRectifier(request);
+    EXPECT_EQ(result.stop.kind, c.kind) << c.what;
+    EXPECT_EQ(result.stop.field, c.field) << c.what;
+    EXPECT_EQ(result.stop.message, c.message) << c.what;
+    EXPECT_TRUE(result.timeMs.empty()) << c.what;  // nothing for the charts
+    EXPECT_TRUE(kalvex::rectifierReport(result).empty()) << c.what;  // nor for the report
   }
 
   // SI letters: 4k7 microfarads, 2k2 volts; 60 Hz, the half-wave tab, a Schottky diode.
-  RectifierFields typed;
+  RectifierRequest typed;
   typed.microfarads = "4k7";
   typed.primaryVolts = "2k2";
   typed.frequency = "60";
   typed.circuitTab = 0;
   typed.diode = 9;
-  reading = kalvex::readRectifierFields(typed);
-  ASSERT_EQ(reading.state, RectifierReading::State::Ready);
-  EXPECT_DOUBLE_EQ(reading.request.capacitanceFarads, 4700e-6);
-  EXPECT_DOUBLE_EQ(reading.request.primaryVolts, 2200);
-  EXPECT_EQ(reading.request.circuit, RectifierCircuit::HalfWave);
-  EXPECT_EQ(reading.request.diode, 9);
+  kalvex::RectifierValues values;
+  ASSERT_FALSE(kalvex::readRectifierRequest(typed, values).stopped());
+  EXPECT_DOUBLE_EQ(values.capacitanceFarads, 4700e-6);
+  EXPECT_DOUBLE_EQ(values.primaryVolts, 2200);
+  EXPECT_DOUBLE_EQ(values.frequencyHz, 60);
+  EXPECT_EQ(values.circuit, RectifierCircuit::HalfWave);
+  EXPECT_EQ(values.diode, 9);
 }
 
 using Bytes = std::vector<std::uint8_t>;
@@ -516,16 +523,16 @@ TEST(RectifierPage, DefaultsAreStoredInTheWorksheetsLayout) {
   }
   const kalvex::PageLayout& layout = kalvex::pageLayout("TRectifierForm");
   const Bytes bytes =
-      kalvex::writePageData(layout, kalvex::rectifierPageContent(RectifierFields{}));
+      kalvex::writePageData(layout, kalvex::rectifierPageContent(RectifierRequest{}));
   EXPECT_EQ(bytes, expected);
 
-  RectifierFields edited;
+  RectifierRequest edited;
   edited.notebookPage = 3;
   edited.circuitTab = 2;
   edited.diode = -1;
   edited.leakage = "1m";
   edited.primaryVolts = "";
-  const RectifierFields back = kalvex::rectifierFieldsFromPage(kalvex::parsePageData(
+  const RectifierRequest back = kalvex::rectifierRequestFromPage(kalvex::parsePageData(
       layout, kalvex::writePageData(layout, kalvex::rectifierPageContent(edited))));
   EXPECT_EQ(back.notebookPage, 3);
   EXPECT_EQ(back.circuitTab, 2);
