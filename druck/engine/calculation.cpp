@@ -1,7 +1,7 @@
 // The pressure-drop calculation of one element.
 #include "engine/calculation.h"
 
-#include "engine/correlations.h"
+#include "engine/element_rules.h"
 #include "engine/number_text.h"
 
 #include <cmath>
@@ -11,22 +11,10 @@ namespace druck {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180;
-
-bool is(ElementKind kind, int group, int element) {
-  return kind.group == group && kind.element == element;
-}
 
 // Mean velocity in m/s of `flowM3h` through a circle of `dMm`.
 double circularVelocity(double flowM3h, double dMm) {
   return flowM3h * 4 * 10000 / (dMm * dMm * kPi * 36);
-}
-
-// Fills velocities of a rectangle B × H (mm).
-void rectangle(const CalcRequest& r, double b, double h, Velocities& out) {
-  out.w1 = r.flowM3h * 10000 / (h * b * 36);
-  out.dh = 2 * b * h / (b + h);
-  out.re1 = out.w1 * r.densityKgM3 * out.dh * 1000 / r.viscosityMicroPaS;
 }
 
 void takeVelocities(const Velocities& v, CalcResult& result) {
@@ -60,6 +48,7 @@ void clearNonFinite(CalcResult& r) {
 }
 
 void arithmeticFailure(CalcMode mode, CalcOutcome& outcome) {
+  outcome.status = CalcStatus::Overflow;
   outcome.arithmeticFailure = true;
   outcome.result.rejected = true;
   clearNonFinite(outcome.result);
@@ -85,88 +74,55 @@ std::optional<double> ReadRoughness(std::string_view text, int unitIndex, Messag
   return unitIndex == 1 ? read.value * 25.4 : read.value;
 }
 
-bool NeedsFrictionNumber(ElementKind kind) {
-  return kind.group == 1 || is(kind, 3, 2) || is(kind, 3, 4) || is(kind, 4, 5) || is(kind, 4, 6);
-}
-
-bool HasSecondSection(ElementKind kind) {
-  return kind.group == 3 || kind.group == 9 || HasBranch(kind);
-}
-
-bool HasHydraulicDiameter(ElementKind kind) {
-  return (kind.group == 1 && kind.element >= 2) || is(kind, 4, 4) || is(kind, 4, 6);
-}
-
-bool HasBranch(ElementKind kind) { return is(kind, 5, 5) || is(kind, 5, 6); }
-
-bool HasVelocity(ElementKind kind) { return !is(kind, 10, 1); }
-
 Velocities ComputeVelocities(const CalcRequest& r) {
   Velocities out;
   const auto& v = r.v;
   const double rho = r.densityKgM3;
   const double eta = r.viscosityMicroPaS;
-  const auto circular = [&](double d, double flow, double& w, double& re) {
+  const auto circle = [&](double d, double flow, double& w, double& re) {
     w = circularVelocity(flow, d);
     re = d * w * rho * 1000 / eta;
   };
-  const ElementKind kind = r.element;
-  switch (kind.group) {
-    case 1:
-      switch (kind.element) {
-        case 1:
-          circular(v[0], r.flowM3h, out.w1, out.re1);
-          break;
-        case 2:
-        case 4:
-          rectangle(r, v[0], v[1], out);
-          break;
-        case 3: {
-          const double d = v[0];
-          const double di = v[1];
-          // 113.09733552923255659 is 36π.
-          out.w1 = r.flowM3h * 4 * 10000 / ((d * d - di * di) * 113.09733552923255659);
-          out.dh = d - di;
-          out.re1 = out.w1 * rho * out.dh * 1000 / eta;
-          break;
-        }
-        case 5:
-          out.w1 = r.flowM3h / (v[0] * 3600);
-          out.dh = 4 * v[0] / v[1] * 1000;
-          out.re1 = out.w1 * rho * out.dh * 1000 / eta;
-          break;
-        default:
-          break;
-      }
+  switch (ElementOf(r.element).section) {
+    case Section::None:
       break;
-    case 3:
-      circular(v[0], r.flowM3h, out.w1, out.re1);
-      circular(v[1], r.flowM3h, out.w2, out.re2);
+    case Section::Circle:
+      circle(v[0], r.flowM3h, out.w1, out.re1);
       break;
-    case 4:
-      if (kind.element == 4 || kind.element == 6) {
-        rectangle(r, v[0], v[1], out);
-      } else {
-        circular(v[0], r.flowM3h, out.w1, out.re1);
-      }
+    case Section::Rectangle: {
+      const double b = v[0];
+      const double h = v[1];
+      out.w1 = r.flowM3h * 10000 / (h * b * 36);
+      out.dh = 2 * b * h / (b + h);
+      out.re1 = out.w1 * rho * out.dh * 1000 / eta;
       break;
-    case 5:
-      circular(v[0], r.flowM3h, out.w1, out.re1);
-      if (HasBranch(kind)) {
-        out.w2 = circularVelocity(r.branchFlowM3h, v[1]);
-        out.re2 = v[1] * out.w2 * rho * 1000 / eta;
-      }
+    }
+    case Section::Ring: {
+      const double d = v[0];
+      const double di = v[1];
+      // 113.09733552923255659 is 36π.
+      out.w1 = r.flowM3h * 4 * 10000 / ((d * d - di * di) * 113.09733552923255659);
+      out.dh = d - di;
+      out.re1 = out.w1 * rho * out.dh * 1000 / eta;
       break;
-    case 9:
-      circular(v[0], r.flowM3h, out.w1, out.re1);
+    }
+    case Section::OtherForm:
+      out.w1 = r.flowM3h / (v[0] * 3600);
+      out.dh = 4 * v[0] / v[1] * 1000;
+      out.re1 = out.w1 * rho * out.dh * 1000 / eta;
+      break;
+    case Section::TwoCircles:
+      circle(v[0], r.flowM3h, out.w1, out.re1);
+      circle(v[1], r.flowM3h, out.w2, out.re2);
+      break;
+    case Section::Orifice:
+      circle(v[0], r.flowM3h, out.w1, out.re1);
       out.w2 = circularVelocity(r.flowM3h, v[1]);
       out.re2 = v[0] * out.re1 / v[1];
       break;
-    case 10:
-      if (kind.element == 2) circular(v[0], r.flowM3h, out.w1, out.re1);
-      break;
-    default:  // groups 2, 6, 7, 8
-      circular(v[0], r.flowM3h, out.w1, out.re1);
+    case Section::Branch:
+      circle(v[0], r.flowM3h, out.w1, out.re1);
+      circle(v[1], r.branchFlowM3h, out.w2, out.re2);
       break;
   }
   return out;
@@ -213,51 +169,26 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
                       RoughnessSource& roughness, CalcMode mode, CalcOutcome& outcome) {
   CalcResult& res = outcome.result;
   takeVelocities(velocities, res);
-
-  const ElementKind kind = request.element;
-  const auto& v = request.v;
-  const double rho = request.densityKgM3;
-  const double w1 = res.w1;
-  const auto say = [&](std::string_view text, MessageIcon icon) {
-    if (!mode.quiet) outcome.messages.push_back({std::string(text), icon, Field::None});
-  };
-  const auto fromZeta = [&](double zeta) { return zeta / 2 / 100000 * rho * w1 * w1; };
-  // ζ of an element whose value comes from its option; a quiet run keeps the last one.
-  const auto byOption = [&](double first, double second) {
-    if (mode.quiet) return request.keptZeta;
-    return request.option == 0 ? first : second;
-  };
-  bool dpFound = false;
+  const ElementSpec& element = ElementOf(request.element);
 
   if (res.re1 < kLaminarLimit) {
     res.laminar = true;
-    if (is(kind, 1, 1)) {
-      res.lambda = 64 / res.re1;
-      res.zeta = res.lambda * v[1] / v[0] * 1000;
-      res.dpBar = 0.01 * res.lambda * v[1] * rho * w1 * w1 / (2 * v[0]);
-      dpFound = true;
-    } else if (is(kind, 1, 2) || is(kind, 1, 3) || is(kind, 1, 4)) {
-      res.lambda =
-          is(kind, 1, 3) ? LaminarRing(v[1], v[0], res.re1) : LaminarRectangle(v[1], v[0], res.re1);
-      res.zeta = 0;
-      res.dpBar = 0.01 * res.lambda * v[2] * rho * w1 * w1 / (2 * res.dh);
-      dpFound = true;
-    } else if (is(kind, 10, 1)) {
-      res.zeta = 0;
-      res.dpBar = v[0] * rho * 9.81 / 100000;
-      dpFound = true;
+    ElementCase laminar(request, outcome, request.roughnessMm, mode);
+    if (element.laminar != nullptr) {
+      element.laminar(laminar);
     } else {
-      say(kLaminarMessage, MessageIcon::Error);
-      res.rejected = true;
+      laminar.rejectLaminar();
     }
+    res.pressureDropFound = element.laminar != nullptr;
   } else {
     res.laminar = false;
     double k = request.roughnessMm;
-    if (NeedsFrictionNumber(kind)) {
+    if (element.friction) {
       if (!mode.quiet) {
         const std::optional<double> asked = roughness.roughnessMm(request);
         if (!asked) {
           res.rejected = true;
+          outcome.status = roughness.withoutRoughness();
           return;
         }
         k = *asked;
@@ -266,240 +197,29 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
       res.roughnessMm = k;
       res.roughnessUsed = true;
     }
-    const double re1 = res.re1;
-    dpFound = true;
-    switch (kind.group) {
-      case 1:
-        if (kind.element == 1) {
-          res.lambda = FrictionNumber(v[0], re1, k);
-          res.zeta = res.lambda * v[1] / v[0] * 1000;
-          res.dpBar = 0.01 * res.lambda * v[1] * rho * w1 * w1 / (2 * v[0]);
-        } else {
-          res.lambda = FrictionNumber(res.dh, re1, k);
-          res.zeta = res.lambda * v[2] / res.dh * 1000;
-          res.dpBar = 0.01 * res.lambda * v[2] * rho * w1 * w1 / (2 * res.dh);
-        }
-        break;
-      case 2: {
-        switch (kind.element) {
-          case 1:
-            res.zeta = byOption(0.5, 0.25);
-            break;
-          case 2:
-            res.zeta = 0.05;
-            break;
-          case 3: {
-            const double c = std::cos(v[1] * kDegree);
-            res.zeta = 0.5 + 0.3 * c + 0.2 * c * c;
-            break;
-          }
-          default:
-            res.zeta = byOption(3.0, 1.0);
-            break;
-        }
-        res.dpBar = fromZeta(res.zeta);
-        break;
-      }
-      case 3: {
-        if (res.re2 < kLaminarLimit) {
-          res.laminar = true;
-          say(kLaminarMessage, MessageIcon::Error);
-          res.rejected = true;
-        }
-        double reference = res.w2;
-        switch (kind.element) {
-          case 1: {
-            const double areaRatio = v[1] * v[1] / (v[0] * v[0]);
-            res.zeta = (areaRatio - 1) * (areaRatio - 1);
-            break;
-          }
-          case 2:
-            res.lambda = FrictionNumber(v[0], re1, k);
-            res.zeta = Diffuser(res.lambda, v[2], v[1], v[0]);
-            reference = res.w1;
-            break;
-          case 3:
-            res.zeta = SuddenContraction(v[1], v[0]);
-            break;
-          default:
-            res.lambda = FrictionNumber(v[0], re1, k);
-            res.zeta = Confuser(res.lambda, v[2], v[1], v[0]);
-            break;
-        }
-        // Loss referred to its velocity plus the change of dynamic pressure between the sections.
-        res.dpBar = res.zeta / 2 / 100000 * rho * reference * reference +
-                    rho / 2 * (res.w2 * res.w2 - res.w1 * res.w1) / 100000;
-        break;
-      }
-      case 4:
-        switch (kind.element) {
-          case 1:
-            res.zeta =
-                mode.quiet ? request.keptZeta : CircularBend(v[2], v[1], v[0], request.option == 1);
-            break;
-          case 2:
-            res.zeta = BendOfSegments(v[1]);
-            break;
-          case 3:
-            res.zeta = CastIronBend(v[0]);
-            break;
-          case 4:
-            res.zeta = mode.quiet
-                           ? request.keptZeta
-                           : RectangularBend(res.dh, v[3], v[2], v[1], v[0], request.option == 1);
-            break;
-          case 5:
-            res.lambda = FrictionNumber(v[0], re1, k);
-            res.zeta = MiterBend(re1, k, v[0], v[1]);
-            break;
-          default:
-            res.lambda = FrictionNumber(res.dh, re1, k);
-            res.zeta = MiterBend(re1, k, res.dh, v[2]);
-            break;
-        }
-        res.dpBar = fromZeta(res.zeta);
-        break;
-      case 5:
-        switch (kind.element) {
-          case 1:
-            res.zeta = 1.3;
-            break;
-          case 2:
-            res.zeta = 5.0;
-            break;
-          case 3:
-            res.zeta = 0.7;
-            break;
-          case 4:
-            res.zeta = 0.9;
-            break;
-          case 5:
-          case 6: {
-            const double q = request.branchFlowM3h / request.flowM3h;
-            const double n = (v[1] / v[0]) * (v[1] / v[0]);
-            const double r = v[2] / v[0];
-            if (kind.element == 5) {
-              res.zeta = DividingPassage(q);
-              res.zetaBranch = DividingBranch(v[3], r, n, q);
-            } else {
-              res.zeta = CombiningPassage(v[3], r, n, q);
-              res.zetaBranch = CombiningBranch(v[3], r, n, q);
-            }
-            res.dpBranchMbar = res.zetaBranch / 2 / 100000 * rho * w1 * w1 * 1000;
-            break;
-          }
-          case 7:
-            res.zeta = YPipeStraight(v[1]);
-            break;
-          default:
-            res.zeta = YPipeBent(v[1], v[0]);
-            break;
-        }
-        res.dpBar = fromZeta(res.zeta);
-        break;
-      case 6:
-        switch (kind.element) {
-          case 1:
-            res.zeta = 0.2 * v[1];
-            break;
-          case 2:
-            res.zeta = byOption(0.7, 1.4);
-            break;
-          default:
-            res.zeta = UBend(v[1], v[0]);
-            break;
-        }
-        res.dpBar = fromZeta(res.zeta);
-        break;
-      case 7:
-        switch (kind.element) {
-          case 1:
-            res.zeta = byOption(6.5, 4.0);
-            break;
-          case 2:
-            res.zeta = 2.0;
-            break;
-          case 3:
-            res.zeta = 3.0;
-            break;
-          case 4:
-            res.zeta = GateValve(v[1], v[0]);
-            break;
-          case 5:
-            res.zeta = Cock(v[1]);
-            break;
-          default:
-            res.zeta = SwingValve(v[1]);
-            break;
-        }
-        res.dpBar = fromZeta(res.zeta);
-        break;
-      case 8:
-        switch (kind.element) {
-          case 1:
-            res.zeta = 5.5;
-            break;
-          case 2:
-            res.zeta = 2.5;
-            break;
-          default:
-            res.zeta = SwingCheckValve(v[0]);
-            break;
-        }
-        res.dpBar = fromZeta(res.zeta);
-        break;
-      case 9:
-        switch (kind.element) {
-          case 1:
-            res.zeta = StandardOrifice(re1, v[1], v[0]);
-            if (re1 < 5000 || re1 > 1e7) {
-              say("An exact calculation is only possible in the range 5000=< Re =<10^7!",
-                  MessageIcon::Information);
-            }
-            break;
-          case 2:
-            res.zeta = SharpOrifice(v[1], v[0]);
-            if (re1 < 1e5) {
-              say("An exact calculation is only possible at Re > 10^5!", MessageIcon::Information);
-            }
-            break;
-          case 3:
-            res.zeta = ThickOrifice(res.re2, v[2], v[1], v[0]);
-            if (res.re2 < 4000) {
-              say("An exact calculation is only possible atRe >4000 !", MessageIcon::Information);
-            }
-            break;
-          case 4:
-            res.zeta = Nozzle(v[1], v[0]);
-            break;
-          default:
-            res.zeta = mode.quiet ? request.keptZeta : Venturi(v[1], v[0], request.option);
-            break;
-        }
-        res.dpBar = fromZeta(res.zeta);
-        break;
-      case 10:
-        res.zeta = v[1];
-        res.dpBar = fromZeta(res.zeta);
-        break;
-      default:
-        dpFound = false;
-        break;
+    ElementCase turbulent(request, outcome, k, mode);
+    if (mode.quiet && element.zetaFromOption) {
+      turbulent.zeta(request.keptZeta);
+    } else {
+      element.turbulent(turbulent);
     }
+    res.pressureDropFound = true;
   }
 
-  res.pressureDropFound = dpFound;
   if (!finite(res)) {
     arithmeticFailure(mode, outcome);
     return;
   }
 
-  if (request.isGas && dpFound) {
+  if (request.isGas && res.pressureDropFound) {
     const double p1 = request.pressureBar;
     if (p1 / 2 < res.dpBar) {
       res.rejected = true;
       outcome.gasLimit = true;
-      say(kGasLimitMessage, MessageIcon::Error);
+      if (!mode.quiet) {
+        outcome.messages.push_back(
+            {std::string(kGasLimitMessage), MessageIcon::Error, Field::None});
+      }
     } else {
       const double t1 = request.temperatureInK;
       const double t2 = request.temperatureOutK;
@@ -514,7 +234,17 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
   }
 
   res.dpBar *= request.quantity;
-  if (!finite(res)) arithmeticFailure(mode, outcome);
+  if (!finite(res)) {
+    arithmeticFailure(mode, outcome);
+    return;
+  }
+  if (outcome.gasLimit) {
+    outcome.status = CalcStatus::GasLimit;
+  } else if (res.rejected) {
+    outcome.status = CalcStatus::Laminar;
+  } else {
+    outcome.status = CalcStatus::Added;
+  }
 }
 
 CalcOutcome Calculate(const CalcRequest& request, RoughnessSource& roughness, CalcMode mode) {
@@ -532,20 +262,28 @@ CalcOutcome Calculate(const CalcRequest& request, RoughnessSource& roughness, Ca
   return outcome;
 }
 
-bool BuildRequest(const ElementPanel& element, const MediumPanel& medium, CalcOutcome& outcome) {
+bool BuildRequest(const ElementPanel& panel, const MediumPanel& medium, CalcOutcome& outcome) {
   outcome.inputsRead = false;
   outcome.inputsValid = false;
+  outcome.status = CalcStatus::InputError;
+  ElementPanel element = panel;
+  if (medium.isGas) {
+    if (std::optional<Message> note = CheckGasQuantity(element)) {
+      outcome.messages.push_back(std::move(*note));
+    }
+  }
   ElementValues elementValues;
   MediumValues mediumValues;
   if (!ReadElementInputs(element, elementValues, outcome.messages) ||
       !ReadMediumInputs(medium, element.kind, element.branchFlowText, mediumValues,
-                        outcome.messages)) {
+                        outcome.messages, &outcome.status)) {
     return false;
   }
   outcome.inputsRead = true;
   const bool elementOk = CheckElementInputs(element.kind, elementValues, outcome.messages);
   const bool mediumOk = CheckMediumInputs(mediumValues, outcome.messages);
   outcome.inputsValid = elementOk && mediumOk;
+  if (!outcome.inputsValid) outcome.status = CalcStatus::FailedCheck;
 
   CalcRequest& r = outcome.request;
   r.mediumName = mediumValues.name;
@@ -559,8 +297,7 @@ bool BuildRequest(const ElementPanel& element, const MediumPanel& medium, CalcOu
   r.temperatureOutK = mediumValues.temperatureOutK;
   r.element = element.kind;
   r.v = elementValues.v;
-  // A gas is calculated for one element: the correction holds for one expansion only.
-  r.quantity = mediumValues.isGas ? 1 : elementValues.quantity;
+  r.quantity = elementValues.quantity;
   r.option =
       element.extraWindow == ExtraWindow::Surface ? element.surfaceIndex : element.optionIndex;
   return outcome.inputsValid;
@@ -574,6 +311,13 @@ CalcOutcome CalculatePressureDrop(const ElementPanel& element, const MediumPanel
   outcome.messages.insert(outcome.messages.begin(), checked.messages.begin(),
                           checked.messages.end());
   return outcome;
+}
+
+std::optional<Message> CheckGasQuantity(ElementPanel& panel) {
+  const NumberRead quantity = ReadNumber(panel.quantityText);
+  SetGasMedium(panel, true);
+  if (quantity.ok && quantity.value <= 1) return std::nullopt;
+  return Message{std::string(kGasQuantityMessage), MessageIcon::Information, Field::Quantity};
 }
 
 std::optional<Message> TransitionRangeMessage(const CalcResult& result) {

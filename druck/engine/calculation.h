@@ -1,10 +1,12 @@
 // The pressure-drop calculation of one pipe element: velocities and Reynolds numbers, flow
 // regime, friction number, resistance coefficient, pressure drop, gas compressibility correction
 // and quantity.  The caller supplies the panels (or a ready request) and a roughness source and
-// gets back the request, the result, the run's flags and the messages in order; nothing here
-// opens a window.
+// gets back the request, the result, the outcome as a CalcStatus, and the messages in order;
+// nothing here opens a window.  What differs from element to element is described with the
+// element (engine/elements); this is the sequence they all go through.
 #pragma once
 
+#include "engine/calc_status.h"
 #include "engine/catalogue.h"
 #include "engine/element_inputs.h"
 #include "engine/medium_inputs.h"
@@ -74,6 +76,9 @@ class RoughnessSource {
   virtual ~RoughnessSource() = default;
   // The roughness in mm, or nullopt when the user cancelled (the result is then rejected).
   virtual std::optional<double> roughnessMm(const CalcRequest& request) = 0;
+  // The outcome of a run that got no roughness: Cancelled for a question the user cancelled; a
+  // source that reads a typed value tells whether it could not be read or failed its check.
+  virtual CalcStatus withoutRoughness() const { return CalcStatus::Cancelled; }
 };
 
 // A roughness source that always answers with the same value.
@@ -95,8 +100,9 @@ inline constexpr std::string_view kRoughnessDefault = "0.1";
 // zero" message when it is negative (0 is a smooth pipe).
 std::optional<double> ReadRoughness(std::string_view text, int unitIndex, Messages& messages);
 
-// The flags and output of one run.
+// The outcome and output of one run, with the flags it was decided from.
 struct CalcOutcome {
+  CalcStatus status = CalcStatus::InputError;
   bool inputsRead = false;         // every field could be read
   bool inputsValid = false;        // every check passed
   bool arithmeticFailure = false;  // a non-finite number or a negative radicand came up
@@ -106,22 +112,8 @@ struct CalcOutcome {
   Messages messages;
 
   // The result goes into the calculation table.
-  bool addToTable() const {
-    return inputsRead && inputsValid && !arithmeticFailure && !result.rejected;
-  }
+  bool addToTable() const { return status == CalcStatus::Added; }
 };
-
-// Whether the element's calculation uses the pipe friction number (every straight pipe, 3.2,
-// 3.4, 4.5, 4.6): only these ask for the roughness.
-bool NeedsFrictionNumber(ElementKind kind);
-
-// Which results an element has, as the table shows them: a second velocity and Reynolds number
-// (changes of section, orifices and nozzles, branchings), a hydraulic diameter (non-circular
-// straight pipes, 4.4, 4.6), a branch ζ and dp (5.5, 5.6), velocities at all (not 10.1).
-bool HasSecondSection(ElementKind kind);
-bool HasHydraulicDiameter(ElementKind kind);
-bool HasBranch(ElementKind kind);
-bool HasVelocity(ElementKind kind);
 
 // The velocities and Reynolds numbers of the request's element.
 Velocities ComputeVelocities(const CalcRequest& request);
@@ -148,8 +140,9 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
 // every number for finiteness.  Does not re-check the inputs (inputsRead/inputsValid are set).
 CalcOutcome Calculate(const CalcRequest& request, RoughnessSource& roughness, CalcMode mode = {});
 
-// Reads and checks the panels into a request (element inputs, then medium, then all checks).
-// False with the messages when anything failed; `outcome` tells which stage stopped.
+// Reads and checks the panels into a request (element inputs, then medium, then all checks).  A
+// gas is one element: its quantity is taken as 1, with kGasQuantityMessage when the panel says
+// more.  False with the messages when anything failed; `outcome` tells which stage stopped.
 bool BuildRequest(const ElementPanel& element, const MediumPanel& medium, CalcOutcome& outcome);
 
 // The command "Calculate pressure drop": BuildRequest, then Calculate when it succeeded.
@@ -159,12 +152,20 @@ CalcOutcome CalculatePressureDrop(const ElementPanel& element, const MediumPanel
 // The note shown when a result with 2200 <= Re1 <= 2320 is added to the table.
 std::optional<Message> TransitionRangeMessage(const CalcResult& result);
 
+// A gas is calculated as one element (the correction holds for one expansion): sets the
+// quantity of `panel` to "1" and returns the information message for a quantity that was above 1
+// or could not be read.
+std::optional<Message> CheckGasQuantity(ElementPanel& panel);
+
 // Message texts a caller may need to recognise.
 inline constexpr std::string_view kLaminarMessage =
     "The specified data result a laminar flow. A calculation is for this element only possible "
     "in the turbulent range!\nPlease enlarge the rate of flow or reduce the diameter of pipe!";
 inline constexpr std::string_view kArithmeticFailureMessage =
     "The volume flow is to much to calculate the selected element!!!";
+inline constexpr std::string_view kGasQuantityMessage =
+    "Calculation of gases: If the quantity of elements is >1 you can get errors!\nThe program "
+    "sets this value to 1!";
 inline constexpr std::string_view kGasLimitMessage =
     "For the gaseous medium is the pressure drop to big for calculating.\nWhat to do? Reduce the "
     "rate of flow or enlarge the diameter or enlarge the inline pressure.";

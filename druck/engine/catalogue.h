@@ -1,7 +1,10 @@
-// The catalogue of pipe elements (ten groups, 46 elements) with each element's input fields,
-// option and extra window, and the element panel as a model: SelectElement applies the rules by
-// which the panel is rebuilt when another element is chosen.  A window mirrors an ElementPanel
-// field by field and never decides on labels, defaults or visibility itself.
+// The catalogue of pipe elements (ten groups, 46 elements).  Each element is described in one
+// place, the file of its group under engine/elements: its input fields, option and extra window,
+// its checks, the cross-sections its velocities are computed for, whether it needs the friction
+// number, and its rules for the laminar and the turbulent range.  Also the element panel as a
+// model: SelectElement applies the rules by which the panel is rebuilt when another element is
+// chosen.  A window mirrors an ElementPanel field by field and never decides on labels, defaults
+// or visibility itself.
 #pragma once
 
 #include "engine/units.h"
@@ -44,13 +47,51 @@ struct OptionSpec {
   std::array<std::string_view, 2> items;
 };
 
+// The cross-sections whose velocities and Reynolds numbers an element needs (V1, V2 in internal
+// units, Q the flow, Qb the branch flow).
+enum class Section {
+  None,        // no flow velocity: a height difference
+  Circle,      // w1, Re1 in a circle of diameter V1
+  Rectangle,   // w1, Re1 and the hydraulic diameter of a rectangle V1 wide and V2 high
+  Ring,        // w1, Re1 and the hydraulic diameter of a ring of diameters V1 (outer), V2 (inner)
+  OtherForm,   // w1, Re1 and the hydraulic diameter of an area V1 (m²) wetted along V2 (m)
+  TwoCircles,  // changes of section: w1, Re1 in V1 and w2, Re2 in V2
+  Orifice,     // w1, Re1 in the pipe V1; w2 in the bore V2 with Re2 = V1 · Re1 / V2
+  Branch,      // w1, Re1 of Q in V1; w2, Re2 of the branch flow Qb in V2
+};
+
+// What the rules of an element work on; see engine/element_rules.h.
+class ElementChecks;
+class ElementCase;
+
+// The element's checks of its values, in order; every check runs even after one has failed.
+using CheckRule = void (*)(ElementChecks& checks);
+// Fills λ, ζ and the pressure drop of one element from its values and velocities.
+using ResistanceRule = void (*)(ElementCase& element);
+
 struct ElementSpec {
   ElementKind kind;
-  std::string_view name;
+  std::string_view name{};
   int picture = 0;  // the picture file is this number followed by ".bmp"
-  std::array<FieldSpec, 4> fields;
-  OptionSpec option;
+  std::array<FieldSpec, 4> fields{};
+  OptionSpec option{};
   ExtraWindow extra = ExtraWindow::None;
+  CheckRule check = nullptr;
+  Section section = Section::Circle;
+  // Turbulent flow needs the pipe friction number, so the roughness is asked for.
+  bool friction = false;
+  // ζ depends on the option, which a quiet run does not read: it keeps the last ζ instead.
+  bool zetaFromOption = false;
+  // The rule for Re1 < 2320; none for an element that is calculated in the turbulent range only
+  // (laminar flow is then rejected with its message).
+  ResistanceRule laminar = nullptr;
+  ResistanceRule turbulent = nullptr;
+};
+
+// A group of the catalogue: its name and its elements in order.
+struct ElementGroup {
+  std::string_view name;
+  std::span<const ElementSpec> elements;
 };
 
 constexpr int kGroupCount = 10;
@@ -60,6 +101,10 @@ std::span<const ElementSpec> Catalogue();
 
 // The element's entry, or nullptr for a place of the 10 × 9 grid without an element.
 const ElementSpec* FindElement(ElementKind kind);
+
+// The element's entry; std::invalid_argument for a place without an element (a request can only
+// name an element of the catalogue).
+const ElementSpec& ElementOf(ElementKind kind);
 
 // The element whose name is `name` (exact spelling), as found in a table column.
 std::optional<ElementKind> FindElementByName(std::string_view name);
@@ -78,6 +123,18 @@ std::string ElementTitle(ElementKind kind);
 
 // The picture's file name, e.g. "1601.bmp"; "" when there is no such element.
 std::string PictureFile(ElementKind kind);
+
+// Whether the element's calculation uses the pipe friction number (every straight pipe, 3.2,
+// 3.4, 4.5, 4.6): only these ask for the roughness.
+bool NeedsFrictionNumber(ElementKind kind);
+
+// Which results an element has, as the table shows them: a second velocity and Reynolds number
+// (changes of section, orifices and nozzles, branchings), a hydraulic diameter (non-circular
+// straight pipes, 4.4, 4.6), a branch ζ and dp (5.5, 5.6), velocities at all (not 10.1).
+bool HasSecondSection(ElementKind kind);
+bool HasHydraulicDiameter(ElementKind kind);
+bool HasBranch(ElementKind kind);
+bool HasVelocity(ElementKind kind);
 
 // The surface window of "Rectangular bend" and the branch-flow window.
 inline constexpr std::string_view kExtraWindowTitle = "Additional Data";

@@ -9,6 +9,9 @@
 
 namespace druck {
 
+// The message fields of V1..V4, in order.
+inline constexpr std::array<Field, 4> kElementFields = {Field::V1, Field::V2, Field::V3, Field::V4};
+
 // The element inputs in internal units: V1..V4 as the element's fields say (dimensions in mm,
 // lengths in m, area in m², angles in degrees, counts, a resistance coefficient), and the
 // quantity of elements.
@@ -30,5 +33,10 @@ bool CheckElementInputs(ElementKind kind, const ElementValues& values, Messages&
 // land a few units in the last place beside the bound ((80/100)² is 0.6400000000000001), so the
 // bounds are widened by a relative 1e-12, far below any difference a typed digit can make.
 bool WithinClosedRange(double x, double low, double high);
+
+// One side of such a range: x lies above the upper bound `high`, or below the lower bound `low`,
+// by more than the same relative 1e-12.
+bool AboveBound(double x, double high);
+bool BelowBound(double x, double low);
 
 }  // namespace druck

@@ -70,7 +70,11 @@ std::string_view TemperatureOutUnitLabel(const MediumPanel& panel) {
 }
 
 bool ReadMediumInputs(const MediumPanel& panel, ElementKind kind, std::string_view branchFlowText,
-                      MediumValues& values, Messages& messages) {
+                      MediumValues& values, Messages& messages, CalcStatus* failure) {
+  const auto stop = [failure](CalcStatus status) {
+    if (failure != nullptr) *failure = status;
+    return false;
+  };
   values = MediumValues{};
   values.name = firstCharacters(panel.name, kMediumNameMaxLength);
   values.isGas = panel.isGas;
@@ -83,26 +87,26 @@ bool ReadMediumInputs(const MediumPanel& panel, ElementKind kind, std::string_vi
       !readField(panel.densityText, kDensityLabel, Field::Density, false, density, messages) ||
       !readField(panel.viscosityText, labelAt(ViscosityKindLabels(), panel.viscosityKind),
                  Field::Viscosity, false, viscosity, messages)) {
-    return false;
+    return stop(CalcStatus::InputError);
   }
 
   double branchFlow = 0;
-  const bool branching = kind.group == 5 && (kind.element == 5 || kind.element == 6);
+  const bool branching = HasBranch(kind);
   if (branching) {
     const NumberRead read = ReadNumber(branchFlowText);
     if (!read.ok || read.value == 0) {
       messages.push_back(InputErrorMessage(kBranchFlowLabel, Field::BranchFlow));
-      return false;
+      return stop(CalcStatus::InputError);
     }
     if (!CheckRange(read.value, kBranchFlowLabel, Field::BranchFlow, false, 0, false, messages)) {
-      return false;
+      return stop(CalcStatus::FailedCheck);
     }
     // Both flows are compared in the unit chosen for the main flow.
     if (read.value >= flow) {
       messages.push_back(
           {"The flow of the branching pipe must be smaller than the flow of the main pipe!",
            MessageIcon::Error, Field::BranchFlow});
-      return false;
+      return stop(CalcStatus::FailedCheck);
     }
     branchFlow = read.value;
   }
@@ -116,7 +120,7 @@ bool ReadMediumInputs(const MediumPanel& panel, ElementKind kind, std::string_vi
                                  Field::GasTemperatureIn, true, temperatureIn, messages) ||
                       !readField(panel.temperatureOutText, kGasTemperatureOutLabel,
                                  Field::GasTemperatureOut, true, temperatureOut, messages))) {
-    return false;
+    return stop(CalcStatus::InputError);
   }
 
   // Density first: mass flows and kinematic viscosities are converted with it.

@@ -3,6 +3,7 @@
 // converted density), the branch flow of a branching element, and the gas state.
 #pragma once
 
+#include "engine/calc_status.h"
 #include "engine/catalogue.h"
 #include "engine/messages.h"
 
@@ -69,9 +70,10 @@ struct MediumValues {
 // Reads flow, density and viscosity; for a branching element `kind` the branch flow of
 // `branchFlowText` (readable, not 0, not negative, smaller than the main flow in the same unit);
 // for a gas the pressure and both temperatures (readable and not empty); then converts them.
-// The first failure stops with its message.
+// The first failure stops with its message; `failure`, when given, then tells whether a value
+// could not be read (InputError) or a readable branch flow failed its check (FailedCheck).
 bool ReadMediumInputs(const MediumPanel& panel, ElementKind kind, std::string_view branchFlowText,
-                      MediumValues& values, Messages& messages);
+                      MediumValues& values, Messages& messages, CalcStatus* failure = nullptr);
 
 // Range checks of the converted medium: flow, density, viscosity above zero, and for a gas the
 // pressure and both absolute temperatures above zero.  All run; true when all pass.
