@@ -19,6 +19,10 @@ double ElementChecks::v(int i) const { return m_values.v[index(i)]; }
 
 void ElementChecks::positive(int i) { range(i, false, 0, false); }
 
+void ElementChecks::positive(std::initializer_list<int> fields) {
+  for (int i : fields) positive(i);
+}
+
 void ElementChecks::notNegative(int i) { range(i, false, 0, true); }
 
 void ElementChecks::positiveBelow(int i, double bound) { range(i, true, bound, false); }
@@ -40,6 +44,8 @@ void ElementChecks::range(int i, bool checkHigh, double high, bool allowZero) {
     m_passed = false;
   }
 }
+
+void PositiveDiameter(ElementChecks& checks) { checks.positive(1); }
 
 ElementCase::ElementCase(const CalcRequest& request, CalcOutcome& outcome, double roughnessMm,
                          CalcMode mode)

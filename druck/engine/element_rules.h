@@ -8,6 +8,7 @@
 #include "engine/element_inputs.h"
 #include "engine/messages.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace druck {
@@ -24,6 +25,7 @@ class ElementChecks {
 
   // The range checks with the field's label: Vi > 0; Vi >= 0; 0 < Vi < bound.
   void positive(int i);
+  void positive(std::initializer_list<int> fields);  // each in turn
   void notNegative(int i);
   void positiveBelow(int i, double bound);
 
@@ -43,6 +45,9 @@ class ElementChecks {
   Messages& m_messages;
   bool m_passed = true;
 };
+
+// The check of an element whose one dimension is its diameter V1: V1 > 0.
+void PositiveDiameter(ElementChecks& checks);
 
 // One element being calculated: its request, the velocities already found, the roughness, and
 // the result its rule fills (λ, ζ, the pressure drop of one element in bar, the branch values).

@@ -18,8 +18,7 @@ constexpr std::array<ElementSpec, 3> kElements = {{
      .fields = {kD, text("Quantity of ridges:", "3", UnitPair::Pieces)},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
+           c.positive({1, 2});
          },
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(0.2 * c.v(2)); }},
@@ -28,7 +27,7 @@ constexpr std::array<ElementSpec, 3> kElements = {{
      .picture = 2302,
      .fields = {kD},
      .option = {"Kind of bend: ", {"smooth", "corrugated"}},
-     .check = [](ElementChecks& c) { c.positive(1); },
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .zetaFromOption = true,
      .turbulent = [](ElementCase& c) { c.zeta(c.option() == 0 ? 0.7 : 1.4); }},

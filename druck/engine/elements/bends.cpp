@@ -22,9 +22,7 @@ constexpr std::array<ElementSpec, 6> kElements = {{
      .option = {"The surface of pipe is: ", {"smooth", "rough"}},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
-           c.positive(3);
+           c.positive({1, 2, 3});
            if (c.v(3) > 180) c.incorrect("Angle max. value: 180 degree!", 3);
            if (c.v(1) > 0 && c.v(2) > 0 && !WithinClosedRange(c.v(2) / c.v(1), 1, 10)) {
              c.incorrect(
@@ -43,8 +41,7 @@ constexpr std::array<ElementSpec, 6> kElements = {{
      .fields = {kD, angle("90")},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
+           c.positive({1, 2});
            if (c.v(2) > 90) c.incorrect("Angle max. value: 90 degree!", 2);
          },
      .section = Section::Circle,
@@ -72,7 +69,7 @@ constexpr std::array<ElementSpec, 6> kElements = {{
      .extra = ExtraWindow::Surface,
      .check =
          [](ElementChecks& c) {
-           for (int i = 1; i <= 4; ++i) c.positive(i);
+           c.positive({1, 2, 3, 4});
            if (c.v(4) > 180) c.incorrect("Angle w max. value: 180 degree!", 4);
            const double b = c.v(1);
            const double h = c.v(2);
@@ -106,8 +103,7 @@ constexpr std::array<ElementSpec, 6> kElements = {{
      .fields = {kD, angle("45")},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
+           c.positive({1, 2});
            if (c.v(2) > 180) c.incorrect("Angle w max. value: 180 degree!", 2);
          },
      .section = Section::Circle,
@@ -123,9 +119,7 @@ constexpr std::array<ElementSpec, 6> kElements = {{
      .fields = {kWidthB, kHeightH, angle("45")},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
-           c.positive(3);
+           c.positive({1, 2, 3});
            if (c.v(3) > 180) c.incorrect("Angle w max. value: 180 degree!", 3);
          },
      .section = Section::Rectangle,

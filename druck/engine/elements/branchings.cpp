@@ -12,11 +12,8 @@ namespace {
 
 using namespace fields;
 
-void diameterOnly(ElementChecks& c) { c.positive(1); }
-
 void branchChecks(ElementChecks& c) {
-  c.positive(1);
-  c.positive(2);
+  c.positive({1, 2});
   c.notNegative(3);  // a sharp edge has radius 0
   c.positiveBelow(4, 180);
 }
@@ -52,28 +49,28 @@ constexpr std::array<ElementSpec, 8> kElements = {{
      .name = "Tee, sharp edged",
      .picture = 2201,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(1.3); }},
     {.kind = {5, 2},
      .name = "Tee, globular",
      .picture = 2202,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(5.0); }},
     {.kind = {5, 3},
      .name = "Tee, rounded bottom plain",
      .picture = 2203,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(0.7); }},
     {.kind = {5, 4},
      .name = "Tee, globular neck rounded",
      .picture = 2204,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(0.9); }},
     {.kind = {5, 5},
@@ -107,8 +104,7 @@ constexpr std::array<ElementSpec, 8> kElements = {{
      .fields = {kD, angle("45")},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
+           c.positive({1, 2});
            if (c.v(2) > 90) c.incorrect("Angle max. value: 90 degree!", 2);
          },
      .section = Section::Circle,
@@ -119,8 +115,7 @@ constexpr std::array<ElementSpec, 8> kElements = {{
      .fields = {kD, text("Radius R:", "100", UnitPair::Mm)},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
+           c.positive({1, 2});
            if (c.v(1) > 0 && c.v(2) > 0 && !WithinClosedRange(c.v(2) / c.v(1), 0.5, 2)) {
              c.incorrect(
                  "The ratio radius R / diameter of pipe Dmust be in the following range:\n"

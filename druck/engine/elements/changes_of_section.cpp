@@ -13,16 +13,14 @@ namespace {
 using namespace fields;
 
 void enlargementChecks(ElementChecks& c) {
-  c.positive(1);
-  c.positive(2);
+  c.positive({1, 2});
   if (c.v(1) >= c.v(2)) {
     c.incorrect("The diameter of pipe D1 must be smaller than the diameter of pipe D2!", 1);
   }
 }
 
 void contractionChecks(ElementChecks& c) {
-  c.positive(1);
-  c.positive(2);
+  c.positive({1, 2});
   if (c.v(1) <= c.v(2)) {
     c.incorrect("The diameter of pipe D1 must be bigger than the diameter of pipe D2!", 1);
   }

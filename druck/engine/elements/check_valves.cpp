@@ -11,28 +11,26 @@ namespace {
 
 using namespace fields;
 
-void diameterOnly(ElementChecks& c) { c.positive(1); }
-
 constexpr std::array<ElementSpec, 3> kElements = {{
     {.kind = {8, 1},
      .name = "Check valve globe lift",
      .picture = 2501,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(5.5); }},
     {.kind = {8, 2},
      .name = "Check valve, Y-pattern globe lift",
      .picture = 2502,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(2.5); }},
     {.kind = {8, 3},
      .name = "Check valve swing",
      .picture = 2503,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(SwingCheckValve(c.v(1))); }},
 }};

@@ -30,7 +30,7 @@ constexpr std::array<ElementSpec, 2> kElements = {{
      .fields = {FieldSpec{"Diameter of element D:", "", true, UnitPair::Mm},
                 text("Resistance coefficient:", "2", UnitPair::None)},
      // The diameter carries the velocity that the coefficient refers to.
-     .check = [](ElementChecks& c) { c.positive(1); },
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(c.v(2)); }},
 }};

@@ -15,15 +15,13 @@ using namespace fields;
 
 // V1 and V2 above zero, and a bore smaller than the pipe.
 void orificeChecks(ElementChecks& c) {
-  c.positive(1);
-  c.positive(2);
+  c.positive({1, 2});
   if (c.v(1) <= c.v(2)) c.incorrect("D2 must be smaller than D1!", 1);
 }
 
 // V1, V2 above zero and the area ratio (D2/D1)² within [0.1, `maximum`], whose message is given.
 void areaRatioChecks(ElementChecks& c, double maximum, std::string_view message) {
-  c.positive(1);
-  c.positive(2);
+  c.positive({1, 2});
   const double ratio = c.v(2) / c.v(1);
   if (c.v(1) > 0 && c.v(2) > 0 && !WithinClosedRange(ratio * ratio, 0.1, maximum)) {
     c.incorrect(message, 1);
@@ -72,9 +70,7 @@ constexpr std::array<ElementSpec, 5> kElements = {{
      .fields = {kD1, d2("50"), text("Length L:", "10", UnitPair::Mm)},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
-           c.positive(3);
+           c.positive({1, 2, 3});
            if (c.v(1) <= c.v(2)) c.incorrect("D2 must be smaller than D1!", 1);
          },
      .section = Section::Orifice,

@@ -16,15 +16,13 @@ constexpr double kDegree = std::numbers::pi / 180;  // radians
 
 constexpr OptionSpec kEntranceOption{"The pipe entrance is: ", {"sharpe-edged", "crushed"}};
 
-void diameterOnly(ElementChecks& c) { c.positive(1); }
-
 constexpr std::array<ElementSpec, 4> kElements = {{
     {.kind = {2, 1},
      .name = "Sharpe edged entrance",
      .picture = 1701,
      .fields = {kD},
      .option = kEntranceOption,
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .zetaFromOption = true,
      .turbulent = [](ElementCase& c) { c.zeta(c.option() == 0 ? 0.5 : 0.25); }},
@@ -32,7 +30,7 @@ constexpr std::array<ElementSpec, 4> kElements = {{
      .name = "Rounded entrance",
      .picture = 1702,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(0.05); }},
     {.kind = {2, 3},
@@ -55,7 +53,7 @@ constexpr std::array<ElementSpec, 4> kElements = {{
      .picture = 1704,
      .fields = {kD},
      .option = kEntranceOption,
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .zetaFromOption = true,
      .turbulent = [](ElementCase& c) { c.zeta(c.option() == 0 ? 3.0 : 1.0); }},

@@ -26,6 +26,17 @@ void pipe(ElementCase& c, double lambda, double lengthM, double dMm) {
   pipeLoss(c, lambda, lengthM, dMm);
 }
 
+void positiveSides(ElementChecks& c) { c.positive({1, 2, 3}); }
+
+// The laminar friction number of a rectangle V1 × V2 over the length V3; a non-circular pipe
+// shows no ζ in the laminar range.
+void laminarRectangle(ElementCase& c) {
+  pipeLoss(c, LaminarRectangle(c.v(2), c.v(1), c.re1()), c.v(3), c.dh());
+}
+
+// The turbulent friction number of the hydraulic diameter over the length V3.
+void turbulentNonCircular(ElementCase& c) { pipe(c, c.friction(c.dh()), c.v(3), c.dh()); }
+
 constexpr std::array<ElementSpec, 5> kElements = {{
     {.kind = {1, 1},
      .name = "circular",
@@ -33,8 +44,7 @@ constexpr std::array<ElementSpec, 5> kElements = {{
      .fields = {kD, kLength1},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
+           c.positive({1, 2});
          },
      .section = Section::Circle,
      .friction = true,
@@ -44,20 +54,11 @@ constexpr std::array<ElementSpec, 5> kElements = {{
      .name = "rectangular",
      .picture = 1602,
      .fields = {kWidthB, kHeightH, kLength1},
-     .check =
-         [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
-           c.positive(3);
-         },
+     .check = positiveSides,
      .section = Section::Rectangle,
      .friction = true,
-     // The laminar rows of a non-circular pipe show no ζ.
-     .laminar =
-         [](ElementCase& c) {
-           pipeLoss(c, LaminarRectangle(c.v(2), c.v(1), c.re1()), c.v(3), c.dh());
-         },
-     .turbulent = [](ElementCase& c) { pipe(c, c.friction(c.dh()), c.v(3), c.dh()); }},
+     .laminar = laminarRectangle,
+     .turbulent = turbulentNonCircular},
     {.kind = {1, 3},
      .name = "Circular ring",
      .picture = 1603,
@@ -65,9 +66,7 @@ constexpr std::array<ElementSpec, 5> kElements = {{
                 text("Lenght of pipe L:", "1.0", UnitPair::M)},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
-           c.positive(3);
+           c.positive({1, 2, 3});
            const double d = c.v(1);
            const double di = c.v(2);
            if (d <= di) {
@@ -82,40 +81,27 @@ constexpr std::array<ElementSpec, 5> kElements = {{
      .friction = true,
      .laminar =
          [](ElementCase& c) { pipeLoss(c, LaminarRing(c.v(2), c.v(1), c.re1()), c.v(3), c.dh()); },
-     .turbulent = [](ElementCase& c) { pipe(c, c.friction(c.dh()), c.v(3), c.dh()); }},
+     .turbulent = turbulentNonCircular},
     {.kind = {1, 4},
      .name = "Channel",
      .picture = 1604,
      .fields = {text("Width of channel B:", "1000", UnitPair::Mm),
                 text("Height of fluid H:", "1000", UnitPair::Mm),
                 text("Lenght of channel L:", "1.0", UnitPair::M)},
-     .check =
-         [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
-           c.positive(3);
-         },
+     .check = positiveSides,
      .section = Section::Rectangle,
      .friction = true,
-     .laminar =
-         [](ElementCase& c) {
-           pipeLoss(c, LaminarRectangle(c.v(2), c.v(1), c.re1()), c.v(3), c.dh());
-         },
-     .turbulent = [](ElementCase& c) { pipe(c, c.friction(c.dh()), c.v(3), c.dh()); }},
+     .laminar = laminarRectangle,
+     .turbulent = turbulentNonCircular},
     {.kind = {1, 5},
      .name = "Other form",
      .picture = 1605,
      .fields = {text("Cross section A:", "0.01", UnitPair::M2),
                 text("Wetted circumference:", "0.4", UnitPair::M), kLength1},
-     .check =
-         [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
-           c.positive(3);
-         },
+     .check = positiveSides,
      .section = Section::OtherForm,
      .friction = true,
-     .turbulent = [](ElementCase& c) { pipe(c, c.friction(c.dh()), c.v(3), c.dh()); }},
+     .turbulent = turbulentNonCircular},
 }};
 
 }  // namespace

@@ -12,15 +12,13 @@ namespace {
 
 using namespace fields;
 
-void diameterOnly(ElementChecks& c) { c.positive(1); }
-
 constexpr std::array<ElementSpec, 6> kElements = {{
     {.kind = {7, 1},
      .name = "Globe valve",
      .picture = 2401,
      .fields = {kD},
      .option = {"The valve is: ", {"forged", "cast"}},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .zetaFromOption = true,
      .turbulent = [](ElementCase& c) { c.zeta(c.option() == 0 ? 6.5 : 4.0); }},
@@ -28,14 +26,14 @@ constexpr std::array<ElementSpec, 6> kElements = {{
      .name = "Globe valve Y-pattern",
      .picture = 2402,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(2.0); }},
     {.kind = {7, 3},
      .name = "Angle valve",
      .picture = 2403,
      .fields = {kD},
-     .check = diameterOnly,
+     .check = PositiveDiameter,
      .section = Section::Circle,
      .turbulent = [](ElementCase& c) { c.zeta(3.0); }},
     {.kind = {7, 4},
@@ -44,8 +42,7 @@ constexpr std::array<ElementSpec, 6> kElements = {{
      .fields = {kD, text("Height H:", "50", UnitPair::Mm)},
      .check =
          [](ElementChecks& c) {
-           c.positive(1);
-           c.positive(2);
+           c.positive({1, 2});
            if (c.v(1) > 0 && c.v(2) > 0 && !WithinClosedRange(c.v(2) / c.v(1), 0.125, 1)) {
              c.incorrect(
                  "The ratio height H / diameter of pipe D must be in the following range:\n"
