@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace druck {
 namespace {
@@ -372,6 +374,97 @@ TEST(Calculate, QuietModeSaysNothingAndKeepsOptionZeta) {
   const CalcOutcome limit = Calculate(gas(6.2, 1, 300, 300), roughness, {true});
   EXPECT_TRUE(limit.gasLimit);
   EXPECT_TRUE(limit.messages.empty());
+}
+
+// A typed roughness that cannot be used: the run ends as the source says.
+class RefusedRoughness : public RoughnessSource {
+ public:
+  explicit RefusedRoughness(CalcStatus status) : m_status(status) {}
+  std::optional<double> roughnessMm(const CalcRequest&) override { return std::nullopt; }
+  CalcStatus withoutRoughness() const override { return m_status; }
+
+ private:
+  CalcStatus m_status;
+};
+
+TEST(Calculate, TheOutcomeIsAStatus) {
+  FixedRoughness roughness(0.1);
+  AskedRoughness cancelled(std::nullopt);
+  RefusedRoughness unreadable(CalcStatus::InputError);
+  struct Case {
+    const char* what;
+    CalcRequest request;
+    RoughnessSource* roughness;
+    CalcStatus status;
+  };
+  const Case cases[] = {
+      {"the worked example", water({1, 1}, {100, 1, 0, 0}), &roughness, CalcStatus::Added},
+      {"a laminar valve", water({7, 2}, {100, 0, 0, 0}, 0.1), &roughness, CalcStatus::Laminar},
+      // Re1 ≈ 4000 in the narrow inlet, Re2 ≈ 2000 in the wide outlet.
+      {"a laminar outlet", water({3, 1}, {50, 100, 0, 0}, 0.5677), &roughness, CalcStatus::Laminar},
+      {"a gas losing more than half its pressure", gas(6.2, 1, 300, 300), &roughness,
+       CalcStatus::GasLimit},
+      {"a flow too large", water({1, 1}, {100, 1, 0, 0}, 1e300), &roughness, CalcStatus::Overflow},
+      {"a gas leaving three times as hot", gas(4.5, 1, 100, 300), &roughness, CalcStatus::Overflow},
+      {"a cancelled roughness question", water({1, 1}, {100, 1, 0, 0}), &cancelled,
+       CalcStatus::Cancelled},
+      {"an unreadable typed roughness", water({1, 1}, {100, 1, 0, 0}), &unreadable,
+       CalcStatus::InputError},
+  };
+  for (const Case& c : cases) {
+    const CalcOutcome out = Calculate(c.request, *c.roughness);
+    EXPECT_EQ(out.status, c.status) << c.what;
+    EXPECT_EQ(out.addToTable(), c.status == CalcStatus::Added) << c.what;
+    EXPECT_EQ(out.result.rejected, c.status != CalcStatus::Added) << c.what;
+  }
+}
+
+TEST(CalculatePressureDrop, StatusOfReadingAndChecking) {
+  FixedRoughness roughness(0.1);
+  const auto statusOf = [&](ElementKind kind, std::vector<std::string> fields,
+                            MediumPanel medium = {}, std::string branchFlow = {}) {
+    ElementPanel element = InitialElementPanel();
+    SelectElement(element, kind);
+    for (std::size_t i = 0; i < fields.size(); ++i) element.fields[i].text = fields[i];
+    element.branchFlowText = std::move(branchFlow);
+    return CalculatePressureDrop(element, medium, roughness).status;
+  };
+  MediumPanel tenCubicMetres;
+  tenCubicMetres.flowText = "10";
+  MediumPanel gasWithoutPressure;
+  gasWithoutPressure.isGas = true;
+  gasWithoutPressure.pressureText = "";
+  EXPECT_EQ(statusOf({1, 1}, {"100", "1"}), CalcStatus::Added);
+  EXPECT_EQ(statusOf({1, 1}, {"1OO", "1"}), CalcStatus::InputError);
+  EXPECT_EQ(statusOf({1, 1}, {"100", "0"}), CalcStatus::FailedCheck);
+  EXPECT_EQ(statusOf({1, 1}, {"100", "1"}, gasWithoutPressure), CalcStatus::InputError);
+  // The branch flow: 0 counts as unreadable; a negative one or one not below the main flow is
+  // read and fails its check.
+  EXPECT_EQ(statusOf({5, 5}, {}, tenCubicMetres, "4"), CalcStatus::Added);
+  EXPECT_EQ(statusOf({5, 5}, {}, tenCubicMetres, "0"), CalcStatus::InputError);
+  EXPECT_EQ(statusOf({5, 5}, {}, tenCubicMetres, "-4"), CalcStatus::FailedCheck);
+  EXPECT_EQ(statusOf({5, 6}, {}, tenCubicMetres, "10"), CalcStatus::FailedCheck);
+}
+
+TEST(CheckGasQuantity, AGasIsOneElement) {
+  struct Case {
+    const char* text;
+    bool note;
+  };
+  // A quantity above 1, or one that cannot be read, gets the note; any quantity becomes "1".
+  for (const Case c : {Case{"3", true}, Case{"abc", true}, Case{"1", false}, Case{"0.5", false}}) {
+    ElementPanel panel = InitialElementPanel();
+    panel.quantityText = c.text;
+    const std::optional<Message> note = CheckGasQuantity(panel);
+    EXPECT_EQ(panel.quantityText, "1") << c.text;
+    EXPECT_FALSE(panel.quantityEnabled) << c.text;
+    ASSERT_EQ(note.has_value(), c.note) << c.text;
+    if (note) {
+      EXPECT_EQ(*note, (Message{"Calculation of gases: If the quantity of elements is >1 you can "
+                                "get errors!\nThe program sets this value to 1!",
+                                MessageIcon::Information, Field::Quantity}));
+    }
+  }
 }
 
 TEST(TransitionRangeMessage, Between2200And2320) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
+
 namespace druck {
 namespace {
 
@@ -48,6 +51,38 @@ TEST(Catalogue, NamesAndPictures) {
   }
   EXPECT_EQ(ElementTitle({4, 1}), "Bends - Circular bend");
   EXPECT_FALSE(FindElementByName("Circular").has_value());  // names are matched exactly
+}
+
+// The lists of the calculation description, written out here apart from the element files: which
+// elements need the friction number, which have a hydraulic diameter, a second section, a branch,
+// a laminar rule, a ζ that a quiet run keeps.
+TEST(Catalogue, WhatEachElementIsCalculatedWith) {
+  using Kinds = std::set<ElementKind>;
+  const Kinds friction = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {3, 2}, {3, 4}, {4, 5}, {4, 6}};
+  const Kinds hydraulic = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {4, 4}, {4, 6}};
+  const Kinds secondSection = {{3, 1}, {3, 2}, {3, 3}, {3, 4}, {5, 5}, {5, 6},
+                               {9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5}};
+  const Kinds branch = {{5, 5}, {5, 6}};
+  const Kinds laminar = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {10, 1}};
+  const Kinds optionZeta = {{2, 1}, {2, 4}, {4, 1}, {4, 4}, {6, 2}, {7, 1}, {9, 5}};
+  for (const ElementSpec& e : Catalogue()) {
+    SCOPED_TRACE(ElementTitle(e.kind));
+    EXPECT_EQ(NeedsFrictionNumber(e.kind), friction.contains(e.kind));
+    EXPECT_EQ(HasHydraulicDiameter(e.kind), hydraulic.contains(e.kind));
+    EXPECT_EQ(HasSecondSection(e.kind), secondSection.contains(e.kind));
+    EXPECT_EQ(HasBranch(e.kind), branch.contains(e.kind));
+    EXPECT_EQ(HasVelocity(e.kind), e.kind != (ElementKind{10, 1}));
+    EXPECT_EQ(e.laminar != nullptr, laminar.contains(e.kind));
+    EXPECT_EQ(e.zetaFromOption, optionZeta.contains(e.kind));
+    // The branch flow is typed in its window; a ζ from the option has an option to come from.
+    EXPECT_EQ(e.extra == ExtraWindow::BranchFlow, HasBranch(e.kind));
+    if (e.zetaFromOption) {
+      EXPECT_TRUE(!e.option.caption.empty() || e.extra == ExtraWindow::Surface);
+    }
+    EXPECT_NE(e.check, nullptr);
+    EXPECT_NE(e.turbulent, nullptr);
+  }
+  EXPECT_THROW(ElementOf({1, 6}), std::invalid_argument);
 }
 
 TEST(SelectElement, StartsWithTheCircularPipe) {
