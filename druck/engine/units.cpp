@@ -6,181 +6,136 @@
 namespace druck {
 namespace {
 
-constexpr std::array<std::string_view, 11> kDensity = {
-    "kg/m³",      "kg/l",     "g/l",        "gr./cu.ft.", "gr./gal.", "oz./cu.ft.",
-    "oz./cu.in.", "oz./gal.", "lb./cu.ft.", "lb./cu.in.", "lb./gal."};
-constexpr std::array<std::string_view, 13> kVolumeFlow = {
-    "m³/h",     "m³/min",      "m³/s",         "l/min",  "l/s",     "cu.ft./hr", "cu.ft./min",
-    "cu.ft./s", "petr.bl./hr", "petr.bl./day", "gal/hr", "gal/min", "gal/s"};
-constexpr std::array<std::string_view, 8> kMassFlow = {"kg/h",    "kg/min", "kg/s",    "lb./hr",
-                                                       "lb./min", "lb./s",  "oz./min", "oz./s"};
-constexpr std::array<std::string_view, 9> kDynamicViscosity = {
-    "10-6 kg/ms", "10-6 g/cm s",  "10-6 Pa s",   "mPa s",      "10-6 Ns/m²",
-    "cP",         "lb.av./ft.hr", "lb.av./ft.s", "Lb.s/sq.ft."};
-constexpr std::array<std::string_view, 6> kKinematicViscosity = {
-    "10-6 m²/s", "cm²/s", "mm²/s", "cSt", "sq.ft./hr", "sq.ft/s"};
-constexpr std::array<std::string_view, 11> kPressure = {
-    "bar", "mbar", "Torr", "ata", "atm", "at", "m WS", "lbw./sq.ft.", "psi", "ft.wtr.", "in. wtr."};
-constexpr std::array<std::string_view, 4> kTemperature = {"°C", "K", "degF", "°R"};
-constexpr std::array<std::string_view, 2> kRoughness = {"mm", "in."};
+// One item of a unit list: its label as shown, and the factor that turns a value typed in it into
+// the internal unit.  A temperature adds its offset after the factor; a mass flow is divided and
+// a kinematic viscosity multiplied by the density as well (see ToInternal).
+struct UnitFactor {
+  std::string_view label;
+  double factor;
+  double offset = 0;
+};
+
+constexpr double kFootM = 0.3048;
+constexpr double kCubicFootM3 = kFootM * kFootM * kFootM;
+constexpr double kBarrelM3 = 0.158987;  // the petroleum barrel of 42 US gallons
+constexpr double kGallonM3 = kBarrelM3 / 42;
+constexpr double kMinute = 60;    // per hour
+constexpr double kSecond = 3600;  // per hour
+
+// To kg/m³.
+constexpr std::array<UnitFactor, 11> kDensity = {{
+    {"kg/m³", 1},
+    {"kg/l", 1000},
+    {"g/l", 1},
+    {"gr./cu.ft.", 0.0022884},
+    {"gr./gal.", 0.017118},
+    {"oz./cu.ft.", 1.0011541},
+    {"oz./cu.in.", 1729.9942713},
+    {"oz./gal.", 7.4891077},
+    {"lb./cu.ft.", 16.0184655},
+    {"lb./cu.in.", 27679.9083411},
+    {"lb./gal.", 119.8257233},
+}};
+
+// To m³/h.
+constexpr std::array<UnitFactor, 13> kVolumeFlow = {{
+    {"m³/h", 1},
+    {"m³/min", kMinute},
+    {"m³/s", kSecond},
+    {"l/min", 0.001 * kMinute},
+    {"l/s", 0.001 * kSecond},
+    {"cu.ft./hr", kCubicFootM3},
+    {"cu.ft./min", kCubicFootM3* kMinute},
+    {"cu.ft./s", kCubicFootM3* kSecond},
+    {"petr.bl./hr", kBarrelM3},
+    {"petr.bl./day", kBarrelM3 / 24},
+    {"gal/hr", kGallonM3},
+    {"gal/min", kGallonM3* kMinute},
+    {"gal/s", kGallonM3* kSecond},
+}};
+
+// To kg/h, then divided by the density into m³/h.
+constexpr std::array<UnitFactor, 8> kMassFlow = {{
+    {"kg/h", 1},
+    {"kg/min", kMinute},
+    {"kg/s", kSecond},
+    {"lb./hr", 0.000126 * kSecond},  // 0.000126 kg/s
+    {"lb./min", 0.0075599 * kSecond},
+    {"lb./s", 0.4535924 * kSecond},
+    {"oz./min", 0.0004725 * kSecond},
+    {"oz./s", 0.0283495 * kSecond},
+}};
+
+// To 10⁻⁶ kg/(m·s).
+constexpr std::array<UnitFactor, 9> kDynamicViscosity = {{
+    {"10-6 kg/ms", 1},
+    {"10-6 g/cm s", 0.1},
+    {"10-6 Pa s", 1},
+    {"mPa s", 1000},
+    {"10-6 Ns/m²", 1},
+    {"cP", 1000},
+    {"lb.av./ft.hr", 0.0004134 * 1e6},  // 0.0004134 Pa s
+    {"lb.av./ft.s", 1.4881641 * 1e6},
+    {"Lb.s/sq.ft.", 47.8802653 * 1e6},
+}};
+
+// To 10⁻⁶ m²/s, then multiplied by the density into 10⁻⁶ kg/(m·s).
+constexpr std::array<UnitFactor, 6> kKinematicViscosity = {{
+    {"10-6 m²/s", 1},
+    {"cm²/s", 100},
+    {"mm²/s", 1},
+    {"cSt", 1},
+    {"sq.ft./hr", 25.8},
+    {"sq.ft/s", 92903},
+}};
+
+// To bar.
+constexpr std::array<UnitFactor, 11> kPressure = {{
+    {"bar", 1},
+    {"mbar", 0.001},
+    {"Torr", 0.001333223684},
+    {"ata", 0.980665},
+    {"atm", 1.01325},
+    {"at", 0.980665},
+    {"m WS", 0.0980665},
+    {"lbw./sq.ft.", 0.000478802653},
+    {"psi", 0.068947581976},
+    {"ft.wtr.", 0.0298906692},
+    {"in. wtr.", 0.002490889},
+}};
+
+// To K.
+constexpr std::array<UnitFactor, 4> kTemperature = {{
+    {"°C", 1, 273.15}, {"K", 1}, {"degF", 0.55556, 255.38}, {"°R", 1.25, 273.15},  // Réaumur
+}};
+
+// To mm.
+constexpr std::array<UnitFactor, 2> kRoughness = {{
+    {"mm", 1},
+    {"in.", 25.4},
+}};
 
 constexpr std::array<std::string_view, 2> kFlowKinds = {"Volume flow:", "Mass flow:"};
 constexpr std::array<std::string_view, 2> kViscosityKinds = {"Abs.viscos.", "Kin.viscos."};
 
-// Position of `label` in `list`, -1 when absent.
+// The labels of a unit list in its order, for the windows' lists.
 template <std::size_t N>
-int indexOf(const std::array<std::string_view, N>& list, std::string_view label) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (list[i] == label) return static_cast<int>(i);
-  }
-  return -1;
+constexpr std::array<std::string_view, N> labelsOf(const std::array<UnitFactor, N>& units) {
+  std::array<std::string_view, N> labels{};
+  for (std::size_t i = 0; i < N; ++i) labels[i] = units[i].label;
+  return labels;
 }
 
-// The conversions keep the order of operations of the unit tables, so that results agree with
-// the tables to the last bit.
-double density(int unit, double v) {
-  constexpr std::array<double, 11> factor = {
-      1,          1000,         1,         0.0022884,  0.017118,
-      1.0011541,  1729.9942713, 7.4891077, 16.0184655, 27679.9083411,
-      119.8257233};
-  return unit < 0 ? v : v * factor[static_cast<std::size_t>(unit)];
-}
+constexpr auto kDensityLabels = labelsOf(kDensity);
+constexpr auto kVolumeFlowLabels = labelsOf(kVolumeFlow);
+constexpr auto kMassFlowLabels = labelsOf(kMassFlow);
+constexpr auto kDynamicViscosityLabels = labelsOf(kDynamicViscosity);
+constexpr auto kKinematicViscosityLabels = labelsOf(kKinematicViscosity);
+constexpr auto kPressureLabels = labelsOf(kPressure);
+constexpr auto kTemperatureLabels = labelsOf(kTemperature);
+constexpr auto kRoughnessLabels = labelsOf(kRoughness);
 
-double volumeFlow(int unit, double v) {
-  switch (unit) {
-    case 1:
-      return v * 60;
-    case 2:
-      return v * 3600;
-    case 3:
-      return v * 6 / 100;
-    case 4:
-      return v * 36 / 10;
-    case 5:
-      return v * 0.3048 * 0.3048 * 0.3048;
-    case 6:
-      return v * 0.3048 * 0.3048 * 0.3048 * 60;
-    case 7:
-      return v * 0.3048 * 0.3048 * 0.3048 * 60 * 60;
-    case 8:
-      return v * 0.158987;
-    case 9:
-      return v * 0.158987 / 24;
-    case 10:
-      return v * 0.158987 / 42;
-    case 11:
-      return v * 0.158987 / 42 * 60;
-    case 12:
-      return v * 0.158987 / 42 * 60 * 60;
-    default:
-      return v;
-  }
-}
-
-double massFlow(int unit, double v, double rho) {
-  switch (unit) {
-    case 0:
-      return v / rho;
-    case 1:
-      return v / rho * 60;
-    case 2:
-      return v / rho * 60 * 60;
-    case 3:
-      return v * 0.000126 / rho * 3600;
-    case 4:
-      return v * 0.0075599 / rho * 3600;
-    case 5:
-      return v * 0.4535924 / rho * 3600;
-    case 6:
-      return v * 0.0004725 / rho * 3600;
-    case 7:
-      return v * 0.0283495 / rho * 3600;
-    default:
-      return v;
-  }
-}
-
-double dynamicViscosity(int unit, double v) {
-  switch (unit) {
-    case 1:
-      return v / 10;
-    case 3:
-      return v * 1000;
-    case 5:
-      return v * 1000;
-    case 6:
-      return v * 0.0004134 * 1000000;
-    case 7:
-      return v * 1.4881641 * 1000000;
-    case 8:
-      return v * 47.8802653 * 1000000;
-    default:
-      return v;  // 10-6 kg/ms, 10-6 Pa s, 10-6 Ns/m² and unknown labels
-  }
-}
-
-double kinematicViscosity(int unit, double v, double rho) {
-  switch (unit) {
-    case 0:
-      return v * rho;
-    case 1:
-      return v * 100 * rho;
-    case 2:
-      return v * rho;
-    case 3:
-      return v * rho;
-    case 4:
-      return v * 25.8 * rho;
-    case 5:
-      return v * 92903 * rho;
-    default:
-      return v;
-  }
-}
-
-double pressure(int unit, double v) {
-  switch (unit) {
-    case 1:
-      return v / 1000;
-    case 2:
-      return v * 0.001333223684;
-    case 3:
-      return v * 0.980665;
-    case 4:
-      return v * 1.01325;
-    case 5:
-      return v * 0.980665;
-    case 6:
-      return v * 0.0980665;
-    case 7:
-      return v * 0.000478802653;
-    case 8:
-      return v * 0.068947581976;
-    case 9:
-      return v * 0.0298906692;
-    case 10:
-      return v * 0.002490889;
-    default:
-      return v;
-  }
-}
-
-double temperature(int unit, double v) {
-  switch (unit) {
-    case 0:
-      return v + 273.15;
-    case 2:
-      return v * 0.55556 + 255.38;
-    case 3:
-      return v * 1.25 + 273.15;  // Réaumur
-    default:
-      return v;
-  }
-}
-
-}  // namespace
-
-std::span<const std::string_view> UnitLabels(Quantity quantity) {
+std::span<const UnitFactor> unitsOf(Quantity quantity) {
   switch (quantity) {
     case Quantity::Density:
       return kDensity;
@@ -202,6 +157,96 @@ std::span<const std::string_view> UnitLabels(Quantity quantity) {
   return {};
 }
 
+// The factor of `label` in a list, for the US units results are written in.  Used in constant
+// expressions only, where a label missing from the list stops the compilation at the throw.
+template <std::size_t N>
+consteval double factorOf(const std::array<UnitFactor, N>& units, std::string_view label) {
+  for (const UnitFactor& unit : units) {
+    if (unit.label == label) return unit.factor;
+  }
+  throw "no such unit";
+}
+
+// The element dimensions' unit pairs: metric label, US label, US factor to the internal unit.
+struct PairUnits {
+  UnitPair pair;
+  UnitPairLabels labels;
+  bool list;  // offered as a list of the two items; otherwise a fixed label
+  double usFactor;
+};
+
+constexpr double kInchMm = factorOf(kRoughness, "in.");
+constexpr double kSquareYardM2 = 0.8361274;
+
+constexpr std::array<PairUnits, 6> kPairs = {{
+    {UnitPair::None, {"", ""}, false, 1},
+    {UnitPair::Mm, {"mm", "in."}, true, kInchMm},
+    {UnitPair::M, {"m", "ft."}, true, kFootM},
+    {UnitPair::M2, {"m²", "sq.yd."}, true, kSquareYardM2},
+    {UnitPair::Degree, {"degree", "degree"}, false, 1},
+    {UnitPair::Pieces, {"pieces", "pieces"}, false, 1},
+}};
+
+const PairUnits& pairUnits(UnitPair pair) {
+  for (const PairUnits& units : kPairs) {
+    if (units.pair == pair) return units;
+  }
+  return kPairs[0];
+}
+
+// The results written in US units: the internal value of one US unit.
+struct UsFactor {
+  UsQuantity quantity;
+  double factor;
+};
+
+constexpr double kPoundPerSquareFootBar = factorOf(kPressure, "lbw./sq.ft.");
+
+constexpr std::array<UsFactor, 11> kUsFactors = {{
+    {UsQuantity::Flow, factorOf(kVolumeFlow, "gal/min")},
+    {UsQuantity::Density, factorOf(kDensity, "lb./cu.ft.")},
+    {UsQuantity::Viscosity, factorOf(kDynamicViscosity, "cP")},
+    {UsQuantity::Velocity, kFootM},  // ft./s
+    {UsQuantity::DimensionMm, kInchMm},
+    {UsQuantity::DimensionM2, kSquareYardM2},
+    {UsQuantity::DimensionM, kFootM},
+    {UsQuantity::Roughness, kInchMm},
+    {UsQuantity::PressureDropPsi, factorOf(kPressure, "psi")},
+    {UsQuantity::PressureDropLbwSqFt, kPoundPerSquareFootBar},
+    {UsQuantity::BranchPressureDrop, kPoundPerSquareFootBar * 1000},  // in mbar
+}};
+
+double usFactor(UsQuantity quantity) {
+  for (const UsFactor& us : kUsFactors) {
+    if (us.quantity == quantity) return us.factor;
+  }
+  return 1;
+}
+
+}  // namespace
+
+std::span<const std::string_view> UnitLabels(Quantity quantity) {
+  switch (quantity) {
+    case Quantity::Density:
+      return kDensityLabels;
+    case Quantity::VolumeFlow:
+      return kVolumeFlowLabels;
+    case Quantity::MassFlow:
+      return kMassFlowLabels;
+    case Quantity::DynamicViscosity:
+      return kDynamicViscosityLabels;
+    case Quantity::KinematicViscosity:
+      return kKinematicViscosityLabels;
+    case Quantity::Pressure:
+      return kPressureLabels;
+    case Quantity::Temperature:
+      return kTemperatureLabels;
+    case Quantity::Roughness:
+      return kRoughnessLabels;
+  }
+  return {};
+}
+
 std::span<const std::string_view> FlowKindLabels() { return kFlowKinds; }
 std::span<const std::string_view> ViscosityKindLabels() { return kViscosityKinds; }
 
@@ -214,117 +259,26 @@ Quantity ViscosityQuantity(int viscosityKind) {
 }
 
 double ToInternal(Quantity quantity, std::string_view unitLabel, double value, double densityKgM3) {
-  switch (quantity) {
-    case Quantity::Density:
-      return density(indexOf(kDensity, unitLabel), value);
-    case Quantity::VolumeFlow:
-      return volumeFlow(indexOf(kVolumeFlow, unitLabel), value);
-    case Quantity::MassFlow:
-      return massFlow(indexOf(kMassFlow, unitLabel), value, densityKgM3);
-    case Quantity::DynamicViscosity:
-      return dynamicViscosity(indexOf(kDynamicViscosity, unitLabel), value);
-    case Quantity::KinematicViscosity:
-      return kinematicViscosity(indexOf(kKinematicViscosity, unitLabel), value, densityKgM3);
-    case Quantity::Pressure:
-      return pressure(indexOf(kPressure, unitLabel), value);
-    case Quantity::Temperature:
-      return temperature(indexOf(kTemperature, unitLabel), value);
-    case Quantity::Roughness:
-      return unitLabel == "in." ? value * 25.4 : value;
+  for (const UnitFactor& unit : unitsOf(quantity)) {
+    if (unit.label != unitLabel) continue;
+    const double converted = value * unit.factor + unit.offset;
+    if (quantity == Quantity::MassFlow) return converted / densityKgM3;
+    if (quantity == Quantity::KinematicViscosity) return converted * densityKgM3;
+    return converted;
   }
   return value;
 }
 
-UnitPairLabels LabelsOf(UnitPair pair) {
-  switch (pair) {
-    case UnitPair::Mm:
-      return {"mm", "in."};
-    case UnitPair::M:
-      return {"m", "ft."};
-    case UnitPair::M2:
-      return {"m²", "sq.yd."};
-    case UnitPair::Degree:
-      return {"degree", "degree"};
-    case UnitPair::Pieces:
-      return {"pieces", "pieces"};
-    case UnitPair::None:
-      break;
-  }
-  return {"", ""};
-}
+UnitPairLabels LabelsOf(UnitPair pair) { return pairUnits(pair).labels; }
 
-bool IsUnitList(UnitPair pair) {
-  return pair == UnitPair::Mm || pair == UnitPair::M || pair == UnitPair::M2;
-}
+bool IsUnitList(UnitPair pair) { return pairUnits(pair).list; }
 
 double DimensionToInternal(UnitPair pair, int unitIndex, double value) {
-  if (unitIndex != 1) return value;
-  switch (pair) {
-    case UnitPair::Mm:
-      return value * 25.4;
-    case UnitPair::M:
-      return value * 0.3048;
-    case UnitPair::M2:
-      return value * 0.8361274;
-    default:
-      return value;
-  }
+  return unitIndex == 1 ? value * pairUnits(pair).usFactor : value;
 }
 
-double ToUS(UsQuantity quantity, double value) {
-  switch (quantity) {
-    case UsQuantity::Flow:
-      return value / 0.158987 * 42 / 60;
-    case UsQuantity::Density:
-      return value / 16.0184655;
-    case UsQuantity::Viscosity:
-      return value / 1000;
-    case UsQuantity::Velocity:
-      return value / 0.3048;
-    case UsQuantity::DimensionMm:
-      return value / 25.4;
-    case UsQuantity::DimensionM2:
-      return value / 0.8361274;
-    case UsQuantity::DimensionM:
-      return value / 0.3048;
-    case UsQuantity::Roughness:
-      return value / 25.4;
-    case UsQuantity::PressureDropPsi:
-      return value / 0.068947581976;
-    case UsQuantity::PressureDropLbwSqFt:
-      return value / 0.000478802653;
-    case UsQuantity::BranchPressureDrop:
-      return value / 0.478802653;
-  }
-  return value;
-}
+double ToUS(UsQuantity quantity, double value) { return value / usFactor(quantity); }
 
-double ToMetric(UsQuantity quantity, double value) {
-  switch (quantity) {
-    case UsQuantity::Flow:
-      return value * 0.158987 / 42 * 60;
-    case UsQuantity::Density:
-      return value * 16.0184655;
-    case UsQuantity::Viscosity:
-      return value * 1000;
-    case UsQuantity::Velocity:
-      return value * 0.3048;
-    case UsQuantity::DimensionMm:
-      return value * 25.4;
-    case UsQuantity::DimensionM2:
-      return value * 0.8361274;
-    case UsQuantity::DimensionM:
-      return value * 0.3048;
-    case UsQuantity::Roughness:
-      return value * 25.4;
-    case UsQuantity::PressureDropPsi:
-      return value * 0.068947581976;
-    case UsQuantity::PressureDropLbwSqFt:
-      return value * 0.000478802653;
-    case UsQuantity::BranchPressureDrop:
-      return value * 0.478802653;
-  }
-  return value;
-}
+double ToMetric(UsQuantity quantity, double value) { return value * usFactor(quantity); }
 
 }  // namespace druck
