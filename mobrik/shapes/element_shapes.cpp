@@ -30,14 +30,21 @@ int ShapeObjectFor(const TMechanism& task, int elementNumber) {
   const TMechanicObject* element = task.Element(elementNumber);
   if (element == nullptr) return 0;
   switch (element->KindCode()) {
-    case kBrickKind: return kBrickObject;
-    case kWheelKind: return kWheelObject;
-    case kPendulumKind: return kPendulumObject;
-    case kSpringKind: return kSpringObject;
-    case kTranslationalHingeKind: return kTranslationalHingeObject;
+    case kBrickKind:
+      return kBrickObject;
+    case kWheelKind:
+      return kWheelObject;
+    case kPendulumKind:
+      return kPendulumObject;
+    case kSpringKind:
+      return kSpringObject;
+    case kTranslationalHingeKind:
+      return kTranslationalHingeObject;
     case kAnaliticForceKind:
-    case kGraphicForceKind: return kForceObject;
-    default: break;
+    case kGraphicForceKind:
+      return kForceObject;
+    default:
+      break;
   }
   if (const auto* hinge = dynamic_cast<const TRotateHinge*>(element)) {
     const bool oneBody = isGround(task, hinge->bd1) || isGround(task, hinge->bd2);
@@ -49,7 +56,8 @@ int ShapeObjectFor(const TMechanism& task, int elementNumber) {
 }
 
 bool DrawnFilled(const TMechanicObject& element) {
-  if (const auto* wheel = dynamic_cast<const TWheel*>(&element)) return wheel->wtype != TWheel::kRing;
+  if (const auto* wheel = dynamic_cast<const TWheel*>(&element))
+    return wheel->wtype != TWheel::kRing;
   return dynamic_cast<const TBody*>(&element) != nullptr;
 }
 
@@ -107,7 +115,8 @@ std::vector<TPlacedPrimitive> TMechanismShapes::Place(const TMechanism& task, in
     return placed;
   }
   const auto all = [&](const ShapePlacement& placement) {
-    for (const TComputedPrimitive& primitive : shape->computed) placed.push_back({&primitive, placement});
+    for (const TComputedPrimitive& primitive : shape->computed)
+      placed.push_back({&primitive, placement});
   };
 
   if (const auto* body = dynamic_cast<const TBody*>(element)) {

@@ -29,10 +29,10 @@ enum ShapeObjectNumber : int {
   kWheelObject = 2,
   kPendulumObject = 3,
   kSpringObject = 4,
-  kGroundHingeObject = 6,         // rotational joint of one body and the ground
-  kHingeObject = 7,               // rotational joint of two bodies
+  kGroundHingeObject = 6,  // rotational joint of one body and the ground
+  kHingeObject = 7,        // rotational joint of two bodies
   kTranslationalHingeObject = 8,
-  kForceObject = 9,               // analytic and graphic forces
+  kForceObject = 9,  // analytic and graphic forces
   kHingeWithTorqueObject = 10,
   kGroundHingeWithTorqueObject = 15,
 };

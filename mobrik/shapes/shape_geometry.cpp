@@ -66,7 +66,8 @@ void computeArc(const ArcPrimitive& arc, ConstantTable& constants, TComputedPrim
   }
   if (sector) out.points.push_back({0.0, 0.0, 0.0});
   out.strokes.push_back(static_cast<int>(out.points.size()));
-  const ShapeMatrix turn = TurnZTo(arc.normal, 1e-5) * RotationAbout({0, 0, 1}, radians(arc.rotationDeg));
+  const ShapeMatrix turn =
+      TurnZTo(arc.normal, 1e-5) * RotationAbout({0, 0, 1}, radians(arc.rotationDeg));
   place(out, 0, turn, value(arc.centre, constants));
 }
 
@@ -76,7 +77,8 @@ void computeHelix(const HelixPrimitive& helix, ConstantTable& constants, TComput
   const int count = helix.turns * helix.pointsPerTurn;
   for (int k = 0; k < count; ++k) {
     const double phi = 2.0 * kPi * k / helix.pointsPerTurn;
-    out.points.push_back({r * std::sin(phi), r * std::cos(phi), length * phi / (2.0 * kPi * helix.turns)});
+    out.points.push_back(
+        {r * std::sin(phi), r * std::cos(phi), length * phi / (2.0 * kPi * helix.turns)});
   }
   out.strokes.push_back(count);
   place(out, 0, TurnZTo(helix.axis, 1e-12), value(helix.base, constants));
@@ -100,11 +102,12 @@ void computeEllipsoid(const EllipsoidPrimitive& e, ConstantTable& constants,
     const double beta = kPi * j / e.meridians;
     const double cb = std::cos(beta), sb = std::sin(beta);
     // The radius of the equator ellipse in the meridian's direction.
-    const double h = 1.0 / std::sqrt(cb * cb / (divisor(a) * divisor(a)) +
-                                     sb * sb / (divisor(b) * divisor(b)));
+    const double h =
+        1.0 / std::sqrt(cb * cb / (divisor(a) * divisor(a)) + sb * sb / (divisor(b) * divisor(b)));
     for (int s = 0; s <= kArcSteps; ++s) {
       const double theta = 2.0 * kPi * s / kArcSteps;
-      out.points.push_back({h * std::sin(theta) * cb, h * std::sin(theta) * sb, c * std::cos(theta)});
+      out.points.push_back(
+          {h * std::sin(theta) * cb, h * std::sin(theta) * sb, c * std::cos(theta)});
     }
     out.strokes.push_back(kArcSteps + 1);
   }
@@ -120,9 +123,11 @@ void computeBand(const BandPrimitive& band, ConstantTable& constants, TComputedP
   auto point = [](double r, double phi, double z) {
     return ShapeVector{r * std::cos(phi), r * std::sin(phi), z};
   };
-  for (int i = 0; i <= kArcSteps; ++i) out.points.push_back(point(r1, step(from1, to1, i, kArcSteps), 0.0));
+  for (int i = 0; i <= kArcSteps; ++i)
+    out.points.push_back(point(r1, step(from1, to1, i, kArcSteps), 0.0));
   out.strokes.push_back(kArcSteps + 1);
-  for (int i = 0; i <= kArcSteps; ++i) out.points.push_back(point(r2, step(from2, to2, i, kArcSteps), h));
+  for (int i = 0; i <= kArcSteps; ++i)
+    out.points.push_back(point(r2, step(from2, to2, i, kArcSteps), h));
   out.strokes.push_back(kArcSteps + 1);
   for (int c = 0; c < band.lines; ++c) {
     out.points.push_back(point(r1, step(from1, to1, c, band.lines - 1), 0.0));

@@ -44,11 +44,10 @@ bool isDimensionText(std::string_view text) {
         while (end < text.size() && isNameChar(text[end])) ++end;
       } else {
         // The longest stretch that can belong to a number; an exponent sign belongs to it.
-        while (end < text.size() &&
-               ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == 'e' ||
-                text[end] == 'E' ||
-                ((text[end] == '+' || text[end] == '-') && end > i &&
-                 (text[end - 1] == 'e' || text[end - 1] == 'E')))) {
+        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' ||
+                                     text[end] == 'e' || text[end] == 'E' ||
+                                     ((text[end] == '+' || text[end] == '-') && end > i &&
+                                      (text[end - 1] == 'e' || text[end - 1] == 'E')))) {
           ++end;
         }
         if (!ParseReal(text.substr(i, end - i))) return false;
@@ -162,8 +161,8 @@ class Reader {
       if (kinds[i] == 'i') {
         const std::optional<int> value = ParseInteger(parts[i]);
         if (!value) {
-          failAt(*line, std::string(what) + ": \"" + std::string(parts[i]) +
-                            "\" is not an integer");
+          failAt(*line,
+                 std::string(what) + ": \"" + std::string(parts[i]) + "\" is not an integer");
           return false;
         }
         values.push_back(*value);
@@ -269,7 +268,8 @@ class Reader {
     fill = *flag == 1;
     const std::size_t expected = at + 1 + (fill ? 1 : 0);
     if (parts.size() != expected) {
-      failAt(*m_last, std::to_string(expected) + " numbers expected on the primitive's line, found " +
+      failAt(*m_last, std::to_string(expected) +
+                          " numbers expected on the primitive's line, found " +
                           std::to_string(parts.size()));
       return false;
     }
@@ -467,7 +467,8 @@ class Reader {
             !inRange("the points along p2", v[3], 2, kMaxPrimitivePoints, surface.k2)) {
           return std::nullopt;
         }
-        if (static_cast<long>(surface.n1) * surface.k2 + static_cast<long>(surface.n2) * surface.k1 >
+        if (static_cast<long>(surface.n1) * surface.k2 +
+                static_cast<long>(surface.n2) * surface.k1 >
             kMaxPrimitivePoints) {
           failAt(*m_last, "a surface may have at most 10000 points");
           return std::nullopt;

@@ -1,10 +1,25 @@
-// Starting mobrik: the application object, the main window and the command-line options.
+// Starting mobrik: the application object, the main window and the command line.
 #pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace mobrik {
 
-// Runs the program.  "--screenshot FILE" renders the main window to a PNG file and exits
-// (status 0 when the file was written); other arguments belong to the program itself.
+// The command line: a task file (every argument that is not an option, joined with blanks, as
+// a name with blanks may arrive in pieces), "--screenshot FILE" and "--frame T".
+struct CommandLine {
+  QString task;
+  QString screenshot;
+  std::optional<double> frame;  // simulated time in s
+  QString error;                // a malformed option
+};
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// Runs the program.  "--screenshot FILE" renders the main window (with the task drawn, and with
+// "--frame T" at simulated time T) to a PNG file and exits: status 0 when the file was written.
 int runApplication(int argc, char** argv);
 
 }  // namespace mobrik

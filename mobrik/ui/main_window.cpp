@@ -1,33 +1,448 @@
 // The main window of mobrik.
 #include "ui/main_window.h"
 
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
-#include <QWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "formula/constant_table.h"
+#include "shapes/shape_geometry.h"
+#include "task/run.h"
+#include "task/task_file.h"
+#include "ui/animation_window.h"
+#include "ui/hold_button.h"
+#include "ui/mechanism_view.h"
+#include "ui/tool_icons.h"
 
 namespace mobrik {
+namespace {
 
-TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent) {
-  setObjectName("SDIAppForm");
-  setWindowTitle("Mechanical constructor");
-  createMenus();
-  auto* view = new QWidget(this);
-  view->setAutoFillBackground(true);
-  QPalette palette = view->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  view->setPalette(palette);
-  setCentralWidget(view);
-  statusBar();
-  resize(800, 600);
+const LocalText kTitle{"Mechanical constructor", "Механический конструктор"};
+const LocalText kCanNotDraw{"Can not draw mechanism with current position!",
+                            "Не могу нарисовать текущее положение механизма!"};
+const LocalText kInternalError{"Mobrik Internal Error! Program aborted!",
+                               "Внутренняя ошибка! Программа прерывается!"};
+
+// The main menu: object name, caption, shortcut, hint (tool tip and status bar), and whether the
+// command works in this version.
+struct MenuItem {
+  const char* name;  // nullptr: a separator
+  LocalText caption;
+  const char* shortcut;
+  LocalText hint;
+  bool works;
+};
+struct Menu {
+  LocalText title;
+  std::vector<MenuItem> items;
+};
+const MenuItem kSeparator{nullptr, {}, nullptr, {}, false};
+
+// clang-format off
+const Menu kMenus[] = {
+  {{"&File", "&Файл"}, {
+    {"Open1", {"&Open", "&Открыть"}, "F3",
+     {"Open a task file", "Открыть файл задачи"}, true},
+    {"Saveas1", {"&Save as...", "&Сохранить как..."}, "F2",
+     {"Save the task to a file", "Сохранить задачу в файл"}, false},
+    kSeparator,
+    {"Clearmechanism1", {"&Clear mechanism", "&Очистить механизм"}, "Alt+C",
+     {"Remove every element", "Удалить все элементы"}, true},
+    {"Defaultview1", {"&Default view", "&Вид по умолчанию"}, "Alt+D",
+     {"Back to the first origin and scale of the view",
+      "Вернуть начало координат и масштаб по умолчанию"}, true},
+    kSeparator,
+    {"Exit1", {"&Exit", "&Выход"}, "Alt+X", {"Leave the program", "Выйти из программы"}, true}}},
+  {{"&Bodies", "&Тела"}, {
+    {"Brick1", {"&Brick", "&Брус"}, nullptr, {"Add brick", "Добавить брус"}, false},
+    {"Disk1", {"&Disk", "&Диск"}, nullptr, {"Add disk", "Добавить диск"}, false},
+    {"Pendulum1", {"&Pendulum", "&Маятник"}, nullptr,
+     {"Add pendulum", "Добавить маятник"}, false}}},
+  {{"&Joints", "&Шарниры"}, {
+    {"Rotational1", {"&Rotational", "&Вращательный"}, nullptr,
+     {"Add rotational joint", "Добавить вращательный шарнир"}, false},
+    {"Translational1", {"&Translational", "&Поступательный"}, nullptr,
+     {"Add translational joint", "Добавить поступательный шарнир"}, false}}},
+  {{"&Torques", "&Моменты"}, {
+    {"AnaliticTorque1", {"&Analytic", "&Аналитический"}, nullptr,
+     {"Add analytic torque", "Добавить аналитический момент"}, false},
+    {"GraphicTorque1", {"&Graphic", "&Графический"}, nullptr,
+     {"Add graphic torque", "Добавить графический момент"}, false}}},
+  {{"&Forces", "&Силы"}, {
+    {"Spring1", {"&Spring", "&Пружина"}, nullptr, {"Add spring", "Добавить пружину"}, false},
+    {"AnaliticForce1", {"&Analytic force", "&Аналитическая сила"}, nullptr,
+     {"Add analytic force", "Добавить аналитическую силу"}, false},
+    {"GraphicForce1", {"&Graphic force", "&Графическая сила"}, nullptr,
+     {"Add graphic force", "Добавить графическую силу"}, false}}},
+  {{"&Options", "&Опции"}, {
+    {"NewGraphicWindow1", {"New &graphic window", "Новое &графическое окно"}, "F12",
+     {"New graphic window", "Новое графическое окно"}, false},
+    {"Animation1", {"&Animate", "&Анимация"}, "F9", {"Animate", "Анимация"}, false},
+    {"Assemble1", {"Ass&emble", "&Сборка"}, "Alt+A",
+     {"Assemble the mechanism", "Собрать механизм"}, false},
+    {"Parameters1", {"&Parameters", "&Параметры"}, "Alt+O",
+     {"Parameters of the task", "Параметры задачи"}, false},
+    kSeparator,
+    {"NewAnimationWindow1", {"New animation &window", "&Новое анимационное окно"}, "F11",
+     {"New animation window", "Новое анимационное окно"}, true}}},
+  {{"First lessons", "Первые уроки"}, {
+    {"Lesson11", {"Lesson 1: Simple pendulum", "Урок 1: Простой маятник"}, nullptr,
+     {"Lesson 1: Simple pendulum", "Урок 1: Простой маятник"}, false},
+    {"Lesson21", {"Lesson 2: Spring", "Урок 2: Груз на пружине"}, nullptr,
+     {"Lesson 2: Spring", "Урок 2: Груз на пружине"}, false},
+    {"Lesson31", {"Lesson 3: Graph", "Урок 3: Построение графика"}, nullptr,
+     {"Lesson 3: Graph", "Урок 3: Построение графика"}, false},
+    kSeparator,
+    {"StopLesson1", {"Stop the lesson", "Остановить урок"}, "F5",
+     {"Stop the lesson", "Остановить урок"}, false}}},
+  {{"&Help", "&Помощь"}, {
+    {"About1", {"&About...", "&О программе..."}, nullptr,
+     {"About the program", "О программе"}, true},
+    {"HelpTopics1", {"&Help Topics", "&Содержание"}, nullptr, {"Help", "Помощь"}, false},
+    {"SimpleGuide1", {"Simple user's guide", "Краткое руководство"}, nullptr,
+     {"Simple user's guide", "Краткое руководство"}, false}}},
+};
+// clang-format on
+
+std::filesystem::path localPath(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-void TSDIAppForm::createMenus() {
-  QMenu* file = menuBar()->addMenu("&File");
-  file->addAction("&Exit", QKeySequence("Alt+X"), this, &QWidget::close);
-  for (const char* title :
-       {"&Bodies", "&Joints", "&Torques", "&Forces", "&Options", "First lessons", "&Help"}) {
-    menuBar()->addMenu(title);
+}  // namespace
+
+TSDIAppForm::TSDIAppForm(TUserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_view(new TMechanismView(m_document, this)) {
+  setObjectName("SDIAppForm");
+  setWindowTitle(Text(kTitle));
+  setCentralWidget(m_view);
+  m_view->setZoomNeedsElements(true);
+  connect(m_view, &TMechanismView::viewChanged, this, [this](const ViewSettings& view) {
+    m_document.task.mainView = view;
+    for (const auto& element : m_document.task.Elements()) element->UpdateScreenPosition(view);
+  });
+  connect(m_view, &TMechanismView::drawingFailed, this, &TSDIAppForm::drawingFailed);
+  createActions();
+  createToolBars();
+  statusBar();
+  // The drawing area starts at 469 x 280 pixels, for which the task files' default view
+  // (origin (234, 140), 112 pixels per metre) is the middle of the area.
+  adjustSize();
+  m_view->setView(m_document.task.mainView);
+}
+
+TSDIAppForm::~TSDIAppForm() {
+  m_frameRun.reset();
+  // The views refer to the document, which goes before the child widgets would.
+  qDeleteAll(m_animationWindows);
+  m_animationWindows.clear();
+  delete m_view;
+}
+
+void TSDIAppForm::createActions() {
+  for (const Menu& entry : kMenus) {
+    QMenu* menu = menuBar()->addMenu(Text(entry.title));
+    for (const MenuItem& item : entry.items) {
+      if (item.name == nullptr) {
+        menu->addSeparator();
+        continue;
+      }
+      QAction* action = menu->addAction(Text(item.caption));
+      action->setObjectName(item.name);
+      if (item.shortcut != nullptr) action->setShortcut(QKeySequence(item.shortcut));
+      action->setStatusTip(Text(item.hint));
+      action->setToolTip(Text(item.hint));
+      // Commands that later versions bring stand disabled until then.
+      action->setEnabled(item.works);
+    }
   }
+
+  const auto on = [this](const char* name, void (TSDIAppForm::*slot)()) {
+    connect(findChild<QAction*>(name), &QAction::triggered, this, slot);
+  };
+  on("Open1", &TSDIAppForm::Open1Click);
+  on("Clearmechanism1", &TSDIAppForm::ClearMechanism1Click);
+  on("Defaultview1", &TSDIAppForm::DefaultView1Click);
+  on("Exit1", &TSDIAppForm::Exit1Click);
+  on("NewAnimationWindow1", &TSDIAppForm::NewAnimationWindow1Click);
+  on("About1", &TSDIAppForm::About1Click);
+}
+
+void TSDIAppForm::createToolBars() {
+  const auto action = [this](const char* name) { return findChild<QAction*>(name); };
+  QToolBar* top = addToolBar(Text({"Commands", "Команды"}));
+  top->setObjectName("CommandBar");
+  top->setMovable(false);
+  top->setIconSize(QSize(24, 24));
+  action("Open1")->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  action("Saveas1")->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  action("NewGraphicWindow1")->setIcon(ToolIconPicture(ToolIcon::NewGraph));
+  action("Animation1")->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  top->addAction(action("Open1"));
+  top->addAction(action("Saveas1"));
+  top->addSeparator();
+  top->addAction(action("NewGraphicWindow1"));
+  top->addAction(action("Animation1"));
+  QAction* stop = top->addAction(style()->standardIcon(QStyle::SP_MediaStop),
+                                 Text({"Stop animation", "Остановить анимацию"}));
+  stop->setObjectName("StopAnimation1");
+  stop->setEnabled(false);
+  top->addSeparator();
+  const auto holdButton = [&](const char* name, ToolIcon icon, const LocalText& hint, auto&& act) {
+    auto* button = new THoldButton(top);
+    button->setObjectName(name);
+    button->setIcon(ToolIconPicture(icon));
+    button->setToolTip(Text(hint));
+    button->setStatusTip(Text(hint));
+    connect(button, &THoldButton::step, this, act);
+    top->addWidget(button);
+    m_holdButtons << button;
+  };
+  holdButton("RightLeftButton", ToolIcon::RightLeft, {"Right/Left", "Вправо/Влево"},
+             [this](int direction) { m_view->pan(direction, 0); });
+  holdButton("UpDownButton", ToolIcon::UpDown, {"Up/Down", "Вверх/Вниз"},
+             [this](int direction) { m_view->pan(0, direction); });
+  holdButton("ZoomButton", ToolIcon::Zoom, {"Zoom in/Zoom out", "Увеличить/Уменьшить"},
+             [this](int direction) { m_view->zoom(direction); });
+
+  // The element commands in a second row, so that the drawing area keeps its first size.
+  addToolBarBreak();
+  QToolBar* elements = addToolBar(Text({"Elements", "Элементы"}));
+  elements->setObjectName("ElementBar");
+  elements->setMovable(false);
+  elements->setIconSize(QSize(24, 24));
+  const std::pair<const char*, ToolIcon> adders[] = {
+      {"Brick1", ToolIcon::Brick},
+      {"Disk1", ToolIcon::Disk},
+      {"Pendulum1", ToolIcon::Pendulum},
+      {"Rotational1", ToolIcon::RotationalJoint},
+      {"Translational1", ToolIcon::TranslationalJoint},
+      {"AnaliticTorque1", ToolIcon::AnalyticTorque},
+      {"GraphicTorque1", ToolIcon::GraphicTorque},
+      {"Spring1", ToolIcon::Spring},
+      {"AnaliticForce1", ToolIcon::AnalyticForce},
+      {"GraphicForce1", ToolIcon::GraphicForce},
+  };
+  for (const auto& [name, icon] : adders) {
+    action(name)->setIcon(ToolIconPicture(icon));
+    elements->addAction(action(name));
+  }
+}
+
+bool TSDIAppForm::startUp(const std::filesystem::path& dataFolder) {
+  if (const std::optional<LocalText> failure =
+          LoadConstants(dataFolder, m_document.task.Constants())) {
+    m_dialogs.message(this, Text(*failure), MessageIcon::Error);
+    return false;
+  }
+  ShapeLibraryResult library = LoadShapeLibrary(dataFolder);
+  if (library.failure) {
+    QString text = Text(*library.failure);
+    if (!library.detail.empty()) {
+      text += "\n\n" + QString::fromStdString((dataFolder / kShapeLibraryFileName).string() + ": " +
+                                              library.detail);
+    }
+    m_dialogs.message(this, text, MessageIcon::Error);
+    return false;
+  }
+  // Every object once with the constants as read: a surface formula of the library that cannot
+  // be evaluated is a fault of the program's own data.
+  for (int number = 1; number <= static_cast<int>(library.library.objects.size()); ++number) {
+    ConstantTable probe = m_document.task.Constants();
+    TShape shape = CopyShape(library.library, number);
+    std::string why;
+    if (!RebuildShape(shape, probe, &why)) {
+      m_dialogs.message(this,
+                        Text(kInternalError) + "\n\n" +
+                            QString::fromStdString("object " + std::to_string(number) + ": " + why),
+                        MessageIcon::Error);
+      return false;
+    }
+  }
+  m_document.library = std::move(library.library);
+  m_document.rebuildShapes();
+  return true;
+}
+
+void TSDIAppForm::Open1Click() {
+  const QString path = m_dialogs.openTaskName(this);
+  if (!path.isEmpty()) openTask(path);
+}
+
+bool TSDIAppForm::openTask(const QString& path) {
+  bool read = false;
+  guarded(m_dialogs, this, [&] {
+    TMechanism& task = m_document.task;
+    if (task.ElementCount() > 0 || !task.animWindows.empty() || !task.graphWindows.empty()) {
+      if (!m_dialogs.askYesNo(this, Text({"Clear current task?", "Сбросить текущую задачу?"}))) {
+        return;
+      }
+      endFrame();
+      closeAnimationWindows();
+      task.Clear();
+      setWindowTitle(Text(kTitle));
+      m_document.rebuildShapes();
+    }
+    const TaskFileReport report = ReadTask(localPath(path), task);
+    if (report.failure) {
+      m_dialogs.message(this, Text(*report.failure), MessageIcon::Warning);
+      return;
+    }
+    read = true;
+    setWindowTitle(Text(kTitle) + " " + path);
+    m_view->setView(task.mainView);
+    m_document.rebuildShapes();
+    if (report.incorrectData)
+      m_dialogs.message(this, Text(IncorrectDataMessage()), MessageIcon::Warning);
+    for (int index = 0; index < static_cast<int>(task.animWindows.size()); ++index) {
+      addAnimationWindow(index, true);
+    }
+  });
+  return read;
+}
+
+void TSDIAppForm::ClearMechanism1Click() {
+  guarded(m_dialogs, this, [&] {
+    if (m_document.task.ElementCount() == 0) {
+      m_dialogs.message(this, Text(MechanismIsEmptyMessage()), MessageIcon::Warning);
+      return;
+    }
+    endFrame();
+    closeAnimationWindows();
+    m_document.task.Clear();
+    m_view->setDefaultView();
+    setWindowTitle(Text(kTitle));
+    m_document.rebuildShapes();
+  });
+}
+
+void TSDIAppForm::DefaultView1Click() { m_view->setDefaultView(); }
+
+void TSDIAppForm::NewAnimationWindow1Click() {
+  guarded(m_dialogs, this, [&] {
+    m_document.task.animWindows.push_back({});
+    addAnimationWindow(static_cast<int>(m_document.task.animWindows.size()) - 1, false);
+  });
+}
+
+void TSDIAppForm::About1Click() {
+  m_dialogs.about(this, Text({"About Mobrik", "О программе Mobrik"}),
+                  Text({"Mobrik: the mechanical constructor.\n\n"
+                        "Planar mechanisms of bodies, joints, springs, forces and torques, their "
+                        "motion simulated, animated and plotted.  Tasks are kept in text files "
+                        "(*.msf); mobrik-sim runs them without windows.",
+                        "Mobrik: механический конструктор.\n\n"
+                        "Плоские механизмы из тел, шарниров, пружин, сил и моментов: расчёт, "
+                        "анимация и графики движения.  Задачи хранятся в текстовых файлах "
+                        "(*.msf); mobrik-sim рассчитывает их без окон."}));
+}
+
+TAnimationWindow* TSDIAppForm::addAnimationWindow(int index, bool placed) {
+  auto* window = new TAnimationWindow(m_document, this);
+  connect(window->view(), &TMechanismView::viewChanged, this,
+          [this, window](const ViewSettings& view) {
+            const auto at = static_cast<std::size_t>(m_animationWindows.indexOf(window));
+            if (at < m_document.task.animWindows.size())
+              m_document.task.animWindows[at].view = view;
+          });
+  connect(window->view(), &TMechanismView::drawingFailed, this, &TSDIAppForm::drawingFailed);
+  connect(window, &TAnimationWindow::closed, this, &TSDIAppForm::animationWindowClosed);
+  m_animationWindows << window;
+  const AnimWindowData data = m_document.task.animWindows[static_cast<std::size_t>(index)];
+  const QScreen* screen =
+      this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  if (placed && data.placement.width > 0 && data.placement.height > 0 && screen != nullptr) {
+    window->setGeometry(PlacementOnScreen(data.placement, screen->availableGeometry().size()));
+  } else {
+    window->resize(420, 340);
+    window->move(frameGeometry().topRight() + QPoint(8, 0));
+  }
+  window->show();
+  if (placed) {
+    window->view()->setView(data.view);
+  } else {
+    window->view()->setDefaultView();
+  }
+  return window;
+}
+
+void TSDIAppForm::animationWindowClosed(TAnimationWindow* window) {
+  const int at = m_animationWindows.indexOf(window);
+  if (at < 0) return;
+  m_animationWindows.removeAt(at);
+  auto& list = m_document.task.animWindows;
+  if (static_cast<std::size_t>(at) < list.size()) list.erase(list.begin() + at);
+}
+
+void TSDIAppForm::closeAnimationWindows() {
+  for (TAnimationWindow* window : QList<TAnimationWindow*>(m_animationWindows)) window->close();
+}
+
+void TSDIAppForm::stopHolding() {
+  for (THoldButton* button : m_holdButtons) button->stop();
+  for (TAnimationWindow* window : m_animationWindows) window->stopHolding();
+}
+
+void TSDIAppForm::drawingFailed() {
+  // A held button would go on stepping behind the message box.
+  stopHolding();
+  // One message at a time: failures while it is queued or shown are not repeated.
+  if (m_drawMessagePending) return;
+  m_drawMessagePending = true;
+  QTimer::singleShot(0, this, [this] {
+    m_dialogs.message(this, Text(kCanNotDraw), MessageIcon::Warning);
+    m_drawMessagePending = false;
+  });
+}
+
+std::optional<QString> TSDIAppForm::showFrame(double seconds) {
+  endFrame();
+  m_frameRun = std::make_unique<TRun>(m_document.task);
+  const RunStart start = m_frameRun->Start();
+  if (start.failure) {
+    m_frameRun.reset();
+    return Text(start.failure->text);
+  }
+  std::optional<QString> problem;
+  // Frame k shows the configuration at k / fframe seconds.
+  const double frames = seconds * m_document.task.options.fframe;
+  const int target = frames > 0.0 ? static_cast<int>(std::ceil(frames - 1e-9)) : 0;
+  if (target == 0) m_frameRun->Simulation()->ApplyToElements(m_document.task);
+  while (m_frameRun->Running() && m_frameRun->Frame() < target) {
+    if (!m_frameRun->NextFrame()) problem = Text(CanNotContinueMessage());
+  }
+  m_document.running = true;
+  statusBar()->showMessage("t=" + QString::number(m_frameRun->Time(), 'f', 1));
+  m_document.notifyChanged();
+  return problem;
+}
+
+void TSDIAppForm::endFrame() {
+  if (!m_frameRun) return;
+  m_frameRun->Finish();
+  m_frameRun.reset();
+  m_document.running = false;
+  statusBar()->clearMessage();
+  m_document.notifyChanged();
+}
+
+void TSDIAppForm::closeEvent(QCloseEvent* event) {
+  if (!m_dialogs.askYesNo(
+          this, Text({"Do you really want to exit?", "Вы действительно хотите выйти?"}))) {
+    event->ignore();
+    return;
+  }
+  closeAnimationWindows();
+  event->accept();
 }
 
 }  // namespace mobrik

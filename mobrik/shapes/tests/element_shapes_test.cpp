@@ -55,8 +55,8 @@ TShapeLibrary testLibrary() {
   }
   PolylinePrimitive rectangle;
   rectangle.fill = true;
-  rectangle.points = {{"0", "-ybr", "-zbr"}, {"0", "ybr", "-zbr"}, {"0", "ybr", "zbr"},
-                      {"0", "-ybr", "zbr"}};
+  rectangle.points = {
+      {"0", "-ybr", "-zbr"}, {"0", "ybr", "-zbr"}, {"0", "ybr", "zbr"}, {"0", "-ybr", "zbr"}};
   library.objects[0] = {{rectangle}};
   library.objects[7] = {{SegmentPrimitive{{"0", "0", "0"}, {"0", "ll1", "0"}},
                          SegmentPrimitive{{"0", "0", "0"}, {"0", "1", "hl2"}}}};
@@ -77,22 +77,22 @@ void expectPlane(const PlanePoint& actual, double y, double z) {
 
 TEST(ElementShapes, ObjectOfEachElementKind) {
   TMechanism task;
-  add<TBrick>(task);                                          // 1
-  add<TWheel>(task);                                          // 2
-  add<TWheel>(task).wtype = TWheel::kRing;                    // 3
-  add<TPendulum>(task);                                       // 4
-  connect<TRotateHinge>(task, 0, 0, 0, 1, 0, 0);              // 5: ground and body
-  connect<TRotateHinge>(task, 1, 0, 0, 2, 0, 0);              // 6: two bodies
-  connect<TRotateHinge>(task, 1, 0, 0, 2, 0, 0);              // 7: two bodies with a torque
-  add<TAnaliticTorque>(task).torqueowner = 7;                 // 8
-  connect<TRotateHinge>(task, 4, 0, 0, 0, 0, 0);              // 9: body and ground with a torque
-  add<TGraphicTorque>(task).torqueowner = 9;                  // 10
-  connect<TTranslationalHinge>(task, 1, 0, 0, 2, 0, 0);       // 11
-  connect<TSpring>(task, 1, 0, 0, 2, 0, 0);                   // 12
-  connect<TAnaliticForce>(task, 1, 0, 0, 2, 0, 0);            // 13
-  connect<TGraphicForce>(task, 1, 0, 0, 2, 0, 0);             // 14
-  task.AddElement(std::make_unique<TUnknownObject>(99));      // 15
-  connect<TRotateHinge>(task, 8, 0, 0, 1, 0, 0);              // 16: element 8 is no body
+  add<TBrick>(task);                                      // 1
+  add<TWheel>(task);                                      // 2
+  add<TWheel>(task).wtype = TWheel::kRing;                // 3
+  add<TPendulum>(task);                                   // 4
+  connect<TRotateHinge>(task, 0, 0, 0, 1, 0, 0);          // 5: ground and body
+  connect<TRotateHinge>(task, 1, 0, 0, 2, 0, 0);          // 6: two bodies
+  connect<TRotateHinge>(task, 1, 0, 0, 2, 0, 0);          // 7: two bodies with a torque
+  add<TAnaliticTorque>(task).torqueowner = 7;             // 8
+  connect<TRotateHinge>(task, 4, 0, 0, 0, 0, 0);          // 9: body and ground with a torque
+  add<TGraphicTorque>(task).torqueowner = 9;              // 10
+  connect<TTranslationalHinge>(task, 1, 0, 0, 2, 0, 0);   // 11
+  connect<TSpring>(task, 1, 0, 0, 2, 0, 0);               // 12
+  connect<TAnaliticForce>(task, 1, 0, 0, 2, 0, 0);        // 13
+  connect<TGraphicForce>(task, 1, 0, 0, 2, 0, 0);         // 14
+  task.AddElement(std::make_unique<TUnknownObject>(99));  // 15
+  connect<TRotateHinge>(task, 8, 0, 0, 1, 0, 0);          // 16: element 8 is no body
   const int expected[] = {1, 2, 2, 3, 6, 7, 10, 0, 15, 0, 8, 4, 9, 9, 0, 6};
   for (int number = 1; number <= task.ElementCount(); ++number) {
     EXPECT_EQ(ShapeObjectFor(task, number), expected[number - 1]) << "element " << number;

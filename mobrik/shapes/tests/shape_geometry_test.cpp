@@ -43,11 +43,9 @@ TEST(ShapeGeometry, TurningTheZAxisOntoAnAxis) {
   };
   const double h = std::sqrt(0.5);
   const Case cases[] = {
-      {{0, 0, 1}, {0, 0, 1}},
-      {{0, 0, -2}, {0, 0, 1}},  // along z either way: no turn
-      {{3, 0, 0}, {1, 0, 0}},
-      {{0, 1, 1}, {0, h, h}},
-      {{0, 0, 0}, {0, 0, 1}},  // no direction: no turn
+      {{0, 0, 1}, {0, 0, 1}},    {{0, 0, -2}, {0, 0, 1}},  // along z either way: no turn
+      {{3, 0, 0}, {1, 0, 0}},    {{0, 1, 1}, {0, h, h}},
+      {{0, 0, 0}, {0, 0, 1}},     // no direction: no turn
       {{1e-6, 0, 1}, {0, 0, 1}},  // within 1e-5 of z
   };
   for (const Case& c : cases) {
@@ -74,9 +72,9 @@ TEST(ShapeGeometry, WholeEllipseInThePlaneOfMotion) {
   const TComputedPrimitive out = compute(arc);
   ASSERT_EQ(out.points.size(), 21u);
   EXPECT_EQ(out.strokes, std::vector<int>{21});
-  expectPoint(out.points[0], {0, 2, 2});    // t = 0
-  expectPoint(out.points[5], {0, 1, 0});    // t = 90 degrees: (0, 0, -2) moved to the centre
-  expectPoint(out.points[10], {0, 0, 2});   // t = 180
+  expectPoint(out.points[0], {0, 2, 2});   // t = 0
+  expectPoint(out.points[5], {0, 1, 0});   // t = 90 degrees: (0, 0, -2) moved to the centre
+  expectPoint(out.points[10], {0, 0, 2});  // t = 180
   expectPoint(out.points[20], out.points[0]);
 }
 
@@ -94,9 +92,9 @@ TEST(ShapeGeometry, FilledPartOfAnEllipseIsASectorEndingAtItsCentre) {
   ASSERT_EQ(out.points.size(), 21u);
   EXPECT_TRUE(out.fill);
   EXPECT_EQ(out.colour, 9);
-  expectPoint(out.points[0], {5, 1, 0});    // t = 0: (sin 0, cos 0)
-  expectPoint(out.points[19], {6, 0, 0});   // the 20th point at the end angle
-  expectPoint(out.points[20], {5, 0, 0});   // the centre
+  expectPoint(out.points[0], {5, 1, 0});   // t = 0: (sin 0, cos 0)
+  expectPoint(out.points[19], {6, 0, 0});  // the 20th point at the end angle
+  expectPoint(out.points[20], {5, 0, 0});  // the centre
   // Unfilled, the same part is an arc of 21 points from start to end.
   arc.fill = false;
   const TComputedPrimitive open = compute(arc);
@@ -157,11 +155,11 @@ TEST(ShapeGeometry, EllipsoidParallelsAndMeridians) {
   ASSERT_EQ(out.points.size(), 84u);
   EXPECT_EQ(out.strokes, (std::vector<int>{21, 21, 21, 21}));
   const double k = std::sqrt(0.75);
-  expectPoint(out.points[0], {0, 2 * k, 10 - 1.5});       // parallel 1, t = 0
-  expectPoint(out.points[21 + 5], {k, 0, 10 + 1.5});      // parallel 2, t = 90
-  expectPoint(out.points[42 + 5], {1, 0, 10});            // meridian 0: radius a along x
-  expectPoint(out.points[63 + 5], {0, 2, 10});            // meridian 1: radius b along y
-  expectPoint(out.points[63 + 10], {0, 0, 10 - 3});       // t = 180: the bottom
+  expectPoint(out.points[0], {0, 2 * k, 10 - 1.5});   // parallel 1, t = 0
+  expectPoint(out.points[21 + 5], {k, 0, 10 + 1.5});  // parallel 2, t = 90
+  expectPoint(out.points[42 + 5], {1, 0, 10});        // meridian 0: radius a along x
+  expectPoint(out.points[63 + 5], {0, 2, 10});        // meridian 1: radius b along y
+  expectPoint(out.points[63 + 10], {0, 0, 10 - 3});   // t = 180: the bottom
   // A quarter turn about z takes (1, 0) to (0, 1).
   e.angleDeg = 90;
   expectPoint(compute(e).points[42 + 5], {0, 1, 10});
@@ -184,8 +182,8 @@ TEST(ShapeGeometry, BandOfTwoCirclesAndConnectingLines) {
   const TComputedPrimitive out = compute(band);
   EXPECT_EQ(out.strokes, (std::vector<int>{21, 21, 2, 2, 2}));
   // Axis x: z onto x, a quarter turn about y, (x, y, z) -> (z, y, -x).
-  expectPoint(out.points[0], {0, 0, -1});       // arc 1 at 0: (1, 0, 0)
-  expectPoint(out.points[21 + 5], {3, 2, 0});   // arc 2 at 90: (0, 2, 3)
+  expectPoint(out.points[0], {0, 0, -1});      // arc 1 at 0: (1, 0, 0)
+  expectPoint(out.points[21 + 5], {3, 2, 0});  // arc 2 at 90: (0, 2, 3)
   // The middle line at half of each range: (-1, 0, 0) to (-2, 0, 3).
   expectPoint(out.points[44], {0, 0, 1});
   expectPoint(out.points[45], {3, 0, 2});
@@ -206,7 +204,7 @@ TEST(ShapeGeometry, SurfaceLinesOfConstantP1ThenOfConstantP2) {
   s.k2 = 2;
   const TComputedPrimitive out = compute(s);
   EXPECT_EQ(out.strokes, (std::vector<int>{2, 2, 3}));
-  const ShapeVector expected[] = {{0, 0, 0}, {0, 2, 0}, {1, 0, 0},  {1, 2, 2},
+  const ShapeVector expected[] = {{0, 0, 0}, {0, 2, 0},   {1, 0, 0}, {1, 2, 2},
                                   {0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}};
   ASSERT_EQ(out.points.size(), 7u);
   for (int i = 0; i < 7; ++i) expectPoint(out.points[i], expected[i]);

@@ -29,19 +29,18 @@ std::string everyKind() {
          "\n"
          "8\n"
          "0 1 2 1 13\n" +
-         cols("0", "-ybr", "2*zbr-1e-2") + "\n" + cols("0", "ybr", "zbr") + "\n" +
-         "1 1 0\n" + cols("awh", "bwh") + "\n" + cols("1", "2", "3") + "\n" +
+         cols("0", "-ybr", "2*zbr-1e-2") + "\n" + cols("0", "ybr", "zbr") + "\n" + "1 1 0\n" +
+         cols("awh", "bwh") + "\n" + cols("1", "2", "3") + "\n" +
          "1 0 0\n"
          "30\n"
          "10 -200\n"
          "2 1\n" +
          cols("0", "0", "0") + "\n" + cols("0", "0.5*lpend", "lpend-rspend") + "\n" + "3 1\n" +
          cols("0.72", "rspr") + "\n" + cols("0", "0", "0.17") + "\n" + "0 0 1\n" + "6 2\n" +
-         "4 1\n" + cols("1", "2", "3") + "\n" + cols("0", "0", "0") + "\n" + "0 0 1\n" +
-         "90\n" + "3 4\n" + "5 1\n" + cols("3", "1", "2") + "\n" + "0 90\n" + "0 0\n" +
-         cols("0", "0", "0") + "\n" + "1 0 0\n" + "5\n" + "6 1\n" + "p1 * 2\n" + "sin(p2)\n" +
-         "p1*p2\n" + "0 1 3 4\n" + "-1 1.5 2 5\n" + "1 0\n" +
-         "0\n";
+         "4 1\n" + cols("1", "2", "3") + "\n" + cols("0", "0", "0") + "\n" + "0 0 1\n" + "90\n" +
+         "3 4\n" + "5 1\n" + cols("3", "1", "2") + "\n" + "0 90\n" + "0 0\n" + cols("0", "0", "0") +
+         "\n" + "1 0 0\n" + "5\n" + "6 1\n" + "p1 * 2\n" + "sin(p2)\n" + "p1*p2\n" + "0 1 3 4\n" +
+         "-1 1.5 2 5\n" + "1 0\n" + "0\n";
 }
 
 TEST(ShapeLibrary, ReadsEveryPrimitiveKindWithItsParameters) {
@@ -137,7 +136,7 @@ struct Damaged {
 
 std::string header(const std::string& rest) { return "Mobrik. Graph\n" + rest; }
 std::string arcWith(const std::string& firstLine, const std::string& rotation = "0",
-                     const std::string& normal = "1 0 0") {
+                    const std::string& normal = "1 0 0") {
   return header("1\n1\n" + firstLine + "\n" + cols("1", "1") + "\n" + cols("0", "0", "0") + "\n" +
                 normal + "\n" + rotation + "\n0 0\n");
 }
@@ -221,8 +220,8 @@ TEST(ShapeLibrary, AMissingFileIsNamedInTheMessage) {
   ASSERT_TRUE(result.failure);
   EXPECT_EQ(result.failure->english,
             "Can not open file:" + (folder / "grobj.grp").string() + " ! Program aborted!");
-  EXPECT_EQ(result.failure->russian,
-            "Не могу открыть файл:" + (folder / "grobj.grp").string() + " ! Приложение завершается!");
+  EXPECT_EQ(result.failure->russian, "Не могу открыть файл:" + (folder / "grobj.grp").string() +
+                                         " ! Приложение завершается!");
 }
 
 std::filesystem::path shippedData() {

@@ -1,0 +1,106 @@
+// Animation windows.
+#include "ui/animation_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "ui/hold_button.h"
+#include "ui/mechanism_view.h"
+#include "ui/task_document.h"
+#include "ui/tool_icons.h"
+#include "ui/user_dialogs.h"
+
+namespace mobrik {
+
+TAnimationWindow::TAnimationWindow(TTaskDocument& document, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_view(new TMechanismView(document, this)) {
+  setObjectName("AnimationWindow");
+  setWindowTitle(Text({"Animation window", "Анимационное окно"}));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  auto* toolBar = new QToolBar(this);
+  toolBar->setIconSize(QSize(24, 24));
+  const auto holdButton = [&](const char* name, ToolIcon icon, const LocalText& hint, auto&& act) {
+    auto* button = new THoldButton(toolBar);
+    button->setObjectName(name);
+    button->setIcon(ToolIconPicture(icon));
+    button->setToolTip(Text(hint));
+    connect(button, &THoldButton::step, this, act);
+    toolBar->addWidget(button);
+    m_holdButtons << button;
+  };
+  holdButton("LeftRightButton", ToolIcon::RightLeft, {"Left/Right", "Влево/Вправо"},
+             [this](int direction) { m_view->pan(-direction, 0); });
+  holdButton("UpDownButton", ToolIcon::UpDown, {"Up/Down", "Вверх/Вниз"},
+             [this](int direction) { m_view->pan(0, direction); });
+  holdButton("ZoomButton", ToolIcon::Zoom, {"Zoom in / Zoom out", "Увеличить / Уменьшить"},
+             [this](int direction) { m_view->zoom(direction); });
+  QAction* copy =
+      toolBar->addAction(ToolIconPicture(ToolIcon::Copy),
+                         Text({"Copy to clipboard", "Поместить содержимое окна в клипбоард"}), this,
+                         &TAnimationWindow::CopyToClipboard);
+  copy->setObjectName("CopyToClipboard");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(toolBar);
+  layout->addWidget(m_view, 1);
+  m_view->setFocus();
+}
+
+void TAnimationWindow::CopyToClipboard() { QApplication::clipboard()->setImage(m_view->picture()); }
+
+void TAnimationWindow::stopHolding() {
+  for (THoldButton* button : m_holdButtons) button->stop();
+}
+
+void TAnimationWindow::keyPressEvent(QKeyEvent* event) {
+  const bool keypad = event->modifiers() & Qt::KeypadModifier;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      m_view->pan(-1, 0);
+      break;
+    case Qt::Key_Right:
+      m_view->pan(1, 0);
+      break;
+    case Qt::Key_Up:
+      m_view->pan(0, 1);
+      break;
+    case Qt::Key_Down:
+      m_view->pan(0, -1);
+      break;
+    case Qt::Key_Plus:
+      if (!keypad) return QWidget::keyPressEvent(event);
+      m_view->zoom(1);
+      break;
+    case Qt::Key_Minus:
+      if (!keypad) return QWidget::keyPressEvent(event);
+      m_view->zoom(-1);
+      break;
+    default:
+      return QWidget::keyPressEvent(event);
+  }
+  event->accept();
+}
+
+void TAnimationWindow::closeEvent(QCloseEvent* event) {
+  stopHolding();
+  emit closed(this);
+  QWidget::closeEvent(event);
+}
+
+QRect PlacementOnScreen(const WindowPlacement& placement, const QSize& screen) {
+  const auto scaled = [](int value, int pixels, int reference) {
+    return static_cast<int>(static_cast<long long>(value) * pixels / reference);
+  };
+  return {scaled(placement.left, screen.width(), 800), scaled(placement.top, screen.height(), 600),
+          scaled(placement.width, screen.width(), 800),
+          scaled(placement.height, screen.height(), 600)};
+}
+
+}  // namespace mobrik
