@@ -2,9 +2,9 @@
 // elements, white axes; filled primitives in the 16-colour palette.
 #include "ui/mechanism_view.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QFontMetricsF>
 #include <QPolygonF>
 
 #include "shapes/view_geometry.h"
