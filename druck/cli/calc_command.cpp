@@ -12,7 +12,10 @@ namespace druck {
 namespace {
 
 constexpr std::string_view kHelp = R"(Usage: druck-calc [OPTIONS]
-Computes the pressure drop of one pipe element and prints every result and message.
+       druck-calc medium SOURCE [OPTIONS]
+Computes the pressure drop of one pipe element and prints every result and message.  With
+"medium" first, prints what a property window (water, steam, air, gases, liquids, vapour
+pressures) copies into the medium panel; see druck-calc medium --help.
 
 Element:
   --element G.E          element by group and number (default 1.1, straight circular pipe);

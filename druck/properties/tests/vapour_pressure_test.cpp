@@ -43,7 +43,8 @@ TEST(VapourPressure, ALineHasSeventeenFieldsWithPointOrComma) {
 }
 
 TEST(VapourPressure, ADefectLineMakesTheWholeFileDefect) {
-  const std::string good = std::string(kWaterLine) + "\n";
+  std::string good(kWaterLine);
+  good += '\n';
   const struct {
     std::string line;
     const char* problem;
