@@ -117,6 +117,12 @@ std::string SaveUserDatabase(const UserDatabaseFiles& files,
   return SafeWriteFile(files.userCopy, EncodeUserDatabase(records));
 }
 
+Message UserDatabaseReadFailedMessage() {
+  return Message{"The file \"USER.DAT\" could not be read.\n"
+                 "The database shows no data records and cannot be saved.",
+                 MessageIcon::Error, Field::None};
+}
+
 Message UserDatabaseUnreadableMessage() {
   return Message{"The file \"USER.DAT\" could not be read.\n"
                  "It is not saved, so that the data records in it are kept.",

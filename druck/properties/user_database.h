@@ -64,8 +64,9 @@ UserDatabaseRead LoadUserDatabase(const UserDatabaseFiles& files);
 std::string SaveUserDatabase(const UserDatabaseFiles& files,
                              const std::vector<UserRecord>& records);
 
-// The message when a database that could not be read is to be saved, and the one for a failed
-// save (naming the reason).
+// The message when the database is opened and cannot be read, the one when such a database is
+// to be saved, and the one for a failed save (naming the reason).
+Message UserDatabaseReadFailedMessage();
 Message UserDatabaseUnreadableMessage();
 Message UserDatabaseSaveFailedMessage(std::string_view reason);
 

@@ -7,12 +7,15 @@
 #include "ui/element_pictures.h"
 #include "ui/input_windows.h"
 #include "ui/message_service.h"
+#include "ui/property_dialogs.h"
 #include "ui/roughness_dialog.h"
 #include "ui/select_element_dialog.h"
 #include "ui/short_display.h"
 #include "ui/table_document.h"
 #include "ui/table_window.h"
 #include "ui/text.h"
+#include "ui/user_database_dialogs.h"
+#include "ui/vapour_pressure_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace druck {
 namespace {
@@ -82,7 +86,7 @@ void placeOnScreen(QWidget* window, QPoint topLeft, const QRect& screen, QSize d
 }
 
 QPushButton* laterButton(const QString& text, QWidget* parent) {
-  // These open the property sources and reference databases, which come with their own windows.
+  // These open the reference databases, which come with their own windows.
   auto* button = new QPushButton(text, parent);
   button->setEnabled(false);
   return button;
@@ -120,6 +124,15 @@ TMyWindow::TMyWindow(MessageService* messages, QWidget* parent)
   m_gasWindow = new TGasdaten(this);
   m_surfaceWindow = new TZusatzElementfenster(this);
   m_branchWindow = new TZusatzVolumenstromfenster(this);
+  m_water = new TWasser_Dialog(this);
+  m_steam = new TSattdampfDialog(this);
+  m_air = new TLuftDialog(m_messages, this);
+  m_gases = new TStoffwerteGaseNeu(m_messages, this);
+  m_liquids = new TMedienDialog(this);
+  const UserDatabaseFiles userFiles = DefaultUserDatabaseFiles();
+  m_userDatabase = new TBen_Daba_Dlg2(userFiles, this);
+  m_userEditor = new TBen_Daba_Dlg(m_messages, userFiles, this);
+  m_vapour = new TDaDruDialog(m_messages, this);
 
   createMenus();
   connect(m_tableWindow, &TAusgabe_Fenster::copyToInputsRequested, this,
@@ -302,10 +315,26 @@ QWidget* TMyWindow::createMediumPanel() {
   layout->addStretch();
 
   auto* sources = new QGridLayout;
-  const char* titles[] = {"Properties of water",       "Properties of other fluids",
-                          "Properties of air",         "Properties of saturated steam",
-                          "Properties of other gases", "User defined database"};
-  for (int i = 0; i < 6; ++i) sources->addWidget(laterButton(titles[i], box), i / 2, i % 2);
+  const struct {
+    const char* name;
+    const char* text;
+    std::function<void()> open;
+  } buttons[] = {
+      {"Wasser_Btn", "Properties of water", [this] { OpenPropertySource(m_water); }},
+      {"Medien_Btn", "Properties of other fluids", [this] { OpenPropertySource(m_liquids); }},
+      {"Luft_Btn", "Properties of air", [this] { OpenPropertySource(m_air); }},
+      {"Sattdampf_Btn", "Properties of saturated steam", [this] { OpenPropertySource(m_steam); }},
+      {"Gase_Btn", "Properties of other gases", [this] { OpenPropertySource(m_gases); }},
+      {"Ben_Daba_Btn", "User defined database", [this] { OpenUserDatabase(); }},
+  };
+  int i = 0;
+  for (const auto& b : buttons) {
+    auto* button = new QPushButton(b.text, box);
+    button->setObjectName(b.name);
+    connect(button, &QPushButton::clicked, this, [this, open = b.open] { guarded(open); });
+    sources->addWidget(button, i / 2, i % 2);
+    ++i;
+  }
   layout->addLayout(sources);
 
   connect(m_flowKind, &QComboBox::currentIndexChanged, this, &TMyWindow::flowKindChanged);
@@ -374,11 +403,20 @@ void TMyWindow::createMenus() {
   connect(table, &QMenu::aboutToShow, this, &TMyWindow::updateMenus);
 
   QMenu* medium = menuBar()->addMenu("&Flow Medium");
-  for (const char* item :
-       {"Properties of &water...", "Properties of other &fluids...", "Properties of &air...",
-        "Properties of &saturated steam...", "Properties of other &gases...",
-        "User defined &database...", "User defined database &edit..."}) {
-    later(medium->addAction(item));
+  const struct {
+    const char* text;
+    std::function<void()> open;
+  } sources[] = {
+      {"Properties of &water...", [this] { OpenPropertySource(m_water); }},
+      {"Properties of other &fluids...", [this] { OpenPropertySource(m_liquids); }},
+      {"Properties of &air...", [this] { OpenPropertySource(m_air); }},
+      {"Properties of &saturated steam...", [this] { OpenPropertySource(m_steam); }},
+      {"Properties of other &gases...", [this] { OpenPropertySource(m_gases); }},
+      {"User defined &database...", [this] { OpenUserDatabase(); }},
+      {"User defined database &edit...", [this] { EditUserDatabase(); }},
+  };
+  for (const auto& source : sources) {
+    medium->addAction(source.text, this, [this, open = source.open] { guarded(open); });
   }
 
   QMenu* pipe = menuBar()->addMenu("&Pipe");
@@ -526,6 +564,35 @@ void TMyWindow::viscosityKindChanged(int kind) {
   MediumPanel panel = mediumPanel();
   SetViscosityKind(panel, kind);
   showMedium(panel);
+}
+
+void TMyWindow::ShowMedium(const MediumPanel& medium) {
+  showMedium(medium);
+  SetGas(medium.isGas);
+}
+
+void TMyWindow::OpenPropertySource(PropertyDialog* dialog) {
+  dialog->Reload(m_messages);
+  const bool accepted = dialog->exec() == QDialog::Accepted;
+  activateWindow();
+  if (!accepted) return;
+  MediumPanel medium = mediumPanel();
+  if (dialog->copyInto(medium)) ShowMedium(medium);
+}
+
+void TMyWindow::OpenUserDatabase() {
+  m_userDatabase->Reload(m_messages, m_userDatabaseUs);
+  const bool accepted = m_userDatabase->exec() == QDialog::Accepted;
+  activateWindow();
+  if (!accepted) return;
+  MediumPanel medium = mediumPanel();
+  if (m_userDatabase->copyInto(medium)) ShowMedium(medium);
+}
+
+void TMyWindow::EditUserDatabase() {
+  m_userEditor->Reload(m_userDatabaseUs);
+  m_userEditor->exec();
+  activateWindow();
 }
 
 void TMyWindow::SetGas(bool isGas) {

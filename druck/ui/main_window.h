@@ -24,12 +24,21 @@ class QRadioButton;
 namespace druck {
 
 class MessageService;
+class PropertyDialog;
 class TableDocument;
 class TAusgabe_Fenster;
+class TBen_Daba_Dlg;
+class TBen_Daba_Dlg2;
 class TBtnBottomDlg;
+class TDaDruDialog;
 class TGasdaten;
 class TKurzAnzeige;
+class TLuftDialog;
+class TMedienDialog;
 class TRauDialog;
+class TSattdampfDialog;
+class TStoffwerteGaseNeu;
+class TWasser_Dialog;
 class TZusatzElementfenster;
 class TZusatzVolumenstromfenster;
 
@@ -53,6 +62,16 @@ class TMyWindow : public QMainWindow {
   TGasdaten* gasWindow() const { return m_gasWindow; }
   TZusatzElementfenster* surfaceWindow() const { return m_surfaceWindow; }
   TZusatzVolumenstromfenster* branchWindow() const { return m_branchWindow; }
+  // The windows of the property sources (the "&Flow Medium" menu and the medium panel).
+  TWasser_Dialog* waterDialog() const { return m_water; }
+  TSattdampfDialog* steamDialog() const { return m_steam; }
+  TLuftDialog* airDialog() const { return m_air; }
+  TStoffwerteGaseNeu* gasesDialog() const { return m_gases; }
+  TMedienDialog* liquidsDialog() const { return m_liquids; }
+  TBen_Daba_Dlg2* userDatabaseDialog() const { return m_userDatabase; }
+  TBen_Daba_Dlg* userDatabaseEditor() const { return m_userEditor; }
+  // The vapour pressure database, which the NPSH calculator and the quick pump design open.
+  TDaDruDialog* vapourPressureDialog() const { return m_vapour; }
   QPushButton* calculateButton() const { return m_calculate; }
   // The widget a message points at (an input field of this or another window); nullptr for none.
   QWidget* fieldWidget(Field field) const;
@@ -69,6 +88,15 @@ class TMyWindow : public QMainWindow {
   void CopyToEditWindows(int column);
   // "Liquid" / "Gas".
   void SetGas(bool isGas);
+  // Opens a property source's window; "Copy to medium window" fills the medium panel.
+  void OpenPropertySource(PropertyDialog* dialog);
+  // "User defined &database..." and "User defined database &edit...".
+  void OpenUserDatabase();
+  void EditUserDatabase();
+  // The units of the user defined database (metric or US), a setting of the program.
+  void setUserDatabaseUnits(bool usUnits) { m_userDatabaseUs = usUnits; }
+  // Shows a medium in the medium panel, with its condition (the gas data window for a gas).
+  void ShowMedium(const MediumPanel& medium);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -135,6 +163,17 @@ class TMyWindow : public QMainWindow {
   TZusatzElementfenster* m_surfaceWindow = nullptr;
   TZusatzVolumenstromfenster* m_branchWindow = nullptr;
   bool m_sideWindowsPlaced = false;
+
+  // Property sources.
+  TWasser_Dialog* m_water = nullptr;
+  TSattdampfDialog* m_steam = nullptr;
+  TLuftDialog* m_air = nullptr;
+  TStoffwerteGaseNeu* m_gases = nullptr;
+  TMedienDialog* m_liquids = nullptr;
+  TBen_Daba_Dlg2* m_userDatabase = nullptr;
+  TBen_Daba_Dlg* m_userEditor = nullptr;
+  TDaDruDialog* m_vapour = nullptr;
+  bool m_userDatabaseUs = false;
 
   // Menu items whose enabling depends on the table or on the focused field.
   QMenu* m_editMenu = nullptr;
