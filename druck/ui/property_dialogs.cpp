@@ -55,7 +55,12 @@ PropertyDialog::PropertyDialog(const QString& title, const QString& copyText,
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_table->verticalHeader()->setVisible(false);
   m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  m_table->setMinimumHeight(m_table->verticalHeader()->defaultSectionSize() * 14);
+  // Compact rows, sixteen of them in view, so a table reads like a printed one.
+  const int rowHeight = fontMetrics().height() + 6;
+  m_table->verticalHeader()->setMinimumSectionSize(rowHeight);
+  m_table->verticalHeader()->setDefaultSectionSize(rowHeight);
+  m_table->setMinimumHeight(rowHeight * 18);
+  setMinimumWidth(fontMetrics().horizontalAdvance(QString(64, 'x')));
   column->addWidget(m_table, 1);
   m_chosen = new QLabel(this);
   m_chosen->setObjectName("Auswahl");
@@ -288,7 +293,7 @@ void TLuftDialog::showPressure(const QString& mbar) {
   for (const AirRow& row : AirTable()) {
     rows.append({q(row.celsius), q(AirDensityText(row, pressure)), q(row.viscosity)});
   }
-  setRows({kTemperatureHeader, QString::fromUtf8("ρ kg/m³ at ") + mbar + " mbar",
+  setRows({kTemperatureHeader, QString::fromUtf8("ρ kg/m³\nat ") + mbar + " mbar",
            kViscosityHeader},
           rows);
   rowChosen();
@@ -325,9 +330,10 @@ FluidFileDialog::FluidFileDialog(const QString& title, const QString& closeText,
   auto* column = new QVBoxLayout;
   m_names = new QListWidget(this);
   m_names->setObjectName("Namen");
-  m_names->setMinimumWidth(fontMetrics().horizontalAdvance("Hydraulic oil VG 46") + 40);
+  m_names->setFixedWidth(fontMetrics().horizontalAdvance("Hydraulic oil VG 220") + 40);
   column->addWidget(m_names);
   body()->insertLayout(0, column);
+  setMinimumWidth(minimumWidth() + m_names->width());
   m_substance = new QLabel(this);
   m_substance->setObjectName("Stoff");
   m_substance->setWordWrap(true);
@@ -406,7 +412,7 @@ void TStoffwerteGaseNeu::showRows() {
     rows.append({QString::number(point.celsius), q(GasDensityText(*gas, point, pressure)),
                  q(point.viscosityText)});
   }
-  setRows({kTemperatureHeader, QString::fromUtf8("ρ kg/m³ at ") + m_pressure->text() + " mbar",
+  setRows({kTemperatureHeader, QString::fromUtf8("ρ kg/m³\nat ") + m_pressure->text() + " mbar",
            kViscosityHeader},
           rows);
   rowChosen();

@@ -90,7 +90,11 @@ void UserRecordFields::showRecord(const UserRecord& record) {
   (record.liquid ? m_liquid : m_gas)->setChecked(true);
   const std::string* values[] = {&record.temperature, &record.pressure, &record.density,
                                  &record.viscosity, &record.remarks};
-  for (std::size_t i = 0; i < 5; ++i) m_values[i]->setText(QString::fromStdString(*values[i]));
+  for (std::size_t i = 0; i < 5; ++i) {
+    m_values[i]->setText(QString::fromStdString(*values[i]));
+    m_values[i]->setCursorPosition(0);
+  }
+  m_name->setCursorPosition(0);
 }
 
 UserRecord UserRecordFields::record() const {
@@ -113,7 +117,7 @@ TBen_Daba_Dlg2::TBen_Daba_Dlg2(UserDatabaseFiles files, QWidget* parent)
   auto* body = new QHBoxLayout;
   m_names = new QListWidget(this);
   m_names->setObjectName("Namen");
-  m_names->setMinimumWidth(fontMetrics().horizontalAdvance("Glycol/water 50% (brine)") + 30);
+  m_names->setFixedWidth(fontMetrics().horizontalAdvance("Glycol/water 50% (brine)") + 30);
   body->addWidget(m_names);
   m_fields = new UserRecordFields(true, this);
   auto* right = new QVBoxLayout;
@@ -135,7 +139,7 @@ TBen_Daba_Dlg2::TBen_Daba_Dlg2(UserDatabaseFiles files, QWidget* parent)
     if (m_names->currentRow() >= 0) accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(sizeHint().width() + 120, sizeHint().height());
+  setMinimumWidth(fontMetrics().horizontalAdvance(QString(100, 'x')));
 }
 
 void TBen_Daba_Dlg2::Reload(MessageService& messages, bool usUnits) {
@@ -185,6 +189,7 @@ TBen_Daba_Dlg::TBen_Daba_Dlg(MessageService& messages, UserDatabaseFiles files, 
   layout->addWidget(m_caption);
   m_fields = new UserRecordFields(false, this);
   layout->addWidget(m_fields);
+  setMinimumWidth(fontMetrics().horizontalAdvance(QString(90, 'x')));
 
   const struct {
     const char* name;

@@ -37,7 +37,7 @@ TDaDruDialog::TDaDruDialog(MessageService& messages, QWidget* parent)
   auto* body = new QHBoxLayout;
   m_names = new QListWidget(this);
   m_names->setObjectName("Namen");
-  m_names->setMinimumWidth(fontMetrics().horizontalAdvance("Ethylene glycol") + 60);
+  m_names->setFixedWidth(fontMetrics().horizontalAdvance("Ethylene glycol") + 60);
   body->addWidget(m_names);
 
   auto* right = new QVBoxLayout;
