@@ -56,6 +56,7 @@ UserRecordFields::UserRecordFields(bool readOnly, QWidget* parent) : QWidget(par
     edit->setMaxLength(kFieldLength);
     m_values[static_cast<std::size_t>(i)] = edit;
     auto* label = new QLabel(i < 4 ? QString() : QString("Remarks:"), this);
+    label->setObjectName(QString(kValueNames[i]).replace("_Edit", "_Label"));
     label->setBuddy(edit);
     if (i < 4) {
       m_labels[static_cast<std::size_t>(i)] = label;

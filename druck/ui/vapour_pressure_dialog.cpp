@@ -65,9 +65,10 @@ TDaDruDialog::TDaDruDialog(MessageService& messages, QWidget* parent)
   arrows->addWidget(m_temperature);
   arrows->addWidget(m_up);
   arrows->addWidget(m_down);
-  arrows->addWidget(new QLabel(QString::fromUtf8("°C"), this));
+  arrows->addWidget(new QLabel(QString::fromUtf8(" °C  "), this));
   m_fahrenheit = new QLabel(this);
   m_fahrenheit->setObjectName("Fahrenheit_Label");
+  m_fahrenheit->setMinimumWidth(fontMetrics().horizontalAdvance(QString::fromUtf8("(= -0000 °F)")));
   arrows->addWidget(m_fahrenheit);
   arrows->addStretch();
   grid->addWidget(temperatureLabel, 0, 0);
@@ -117,6 +118,7 @@ TDaDruDialog::TDaDruDialog(MessageService& messages, QWidget* parent)
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
+  setMinimumWidth(fontMetrics().horizontalAdvance(QString(96, 'x')));
   m_repeat.setInterval(kRepeatMs);
   connect(&m_repeat, &QTimer::timeout, this, &TDaDruDialog::repeat);
   connect(m_up, &QToolButton::pressed, this, [this] { pressed(+1); });
