@@ -87,8 +87,8 @@ UserDatabaseFiles DefaultUserDatabaseFiles() {
   try {
     files.userCopy = userDataDir() / std::filesystem::path(kUserDatabaseName);
   } catch (const std::filesystem::filesystem_error&) {
-    // No per-user folder: the save reports the missing folder when it is tried.
-    files.userCopy = std::filesystem::path(kUserDatabaseName);
+    // No per-user folder: the shipped copy is shown and a save says why it cannot be done.
+    files.userCopy.clear();
   }
   return files;
 }
@@ -114,6 +114,10 @@ UserDatabaseRead LoadUserDatabase(const UserDatabaseFiles& files) {
 
 std::string SaveUserDatabase(const UserDatabaseFiles& files,
                              const std::vector<UserRecord>& records) {
+  if (files.userCopy.empty()) {
+    return "Cannot write \"" + std::string(kUserDatabaseName) +
+           "\": there is no folder for the user's files";
+  }
   return SafeWriteFile(files.userCopy, EncodeUserDatabase(records));
 }
 

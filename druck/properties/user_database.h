@@ -53,7 +53,8 @@ struct UserDatabaseFiles {
   std::filesystem::path shipped;   // read while the user has no copy of their own
 };
 
-// The user's copy in the per-user data folder and the copy shipped in the data folder.
+// The user's copy in the per-user data folder (empty when that folder cannot be made) and the copy
+// shipped in the data folder.
 UserDatabaseFiles DefaultUserDatabaseFiles();
 
 // Reads the user's copy, or the shipped copy while there is none; no file at all is an empty

@@ -243,6 +243,19 @@ TEST_F(UserDatabaseFilesTest, AnUnreadableFileIsNeverOverwritten) {
   EXPECT_EQ(readFile(files.userCopy), damaged);
 }
 
+TEST_F(UserDatabaseFilesTest, WithoutAUserFolderTheShippedCopyIsShownAndNotSaved) {
+  writeFile(files.shipped, threeRecords());
+  files.userCopy.clear();
+  UserDatabaseEditor editor(files);
+  EXPECT_EQ(editor.count(), 3);
+  const std::optional<Message> failed = editor.Save();
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_EQ(failed->text,
+            "The user defined database was not saved.\n"
+            "Cannot write \"USER.DAT\": there is no folder for the user's files");
+  EXPECT_EQ(readFile(files.shipped), threeRecords());
+}
+
 TEST_F(UserDatabaseFilesTest, AFailedSaveIsReportedWithTheFileAndReason) {
   files.userCopy = folder / "no such folder" / "USER.DAT";
   UserDatabaseEditor editor(files);
