@@ -14,6 +14,7 @@
 #include "grades/grade_report.h"
 #include "grades/validity_code.h"
 #include "settings/program_settings.h"
+#include "settings/safe_write.h"
 
 namespace voltari {
 namespace {
@@ -32,6 +33,7 @@ constexpr const char* kUsage =
     "         --time-on-task \"Time on task:  00:12:34\"\n"
     "report   prints the rows of a grade file with their marks (E! modified, D! duplicated,\n"
     "         S! sharing its code with a different record); --pdf also writes the printed report\n"
+    "         (--pdf - writes the PDF alone to standard output)\n"
     "check    checks the texts of a printed certificate against its validity code\n";
 
 const char* onOff(bool on) { return on ? "on" : "off"; }
@@ -139,21 +141,29 @@ int reportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     err << "voltari-tool: Improper file type. Select another file.\n";
     return kToolDataError;
   }
-  // A folder opens as a stream that reads nothing, which would pass for an empty grade file.
-  std::error_code kind;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in || std::filesystem::is_directory(file, kind)) {
-    err << "voltari-tool: cannot read " << file << "\n";
+  const GradeFileText text = readGradeFile(file);
+  if (text.error) {
+    err << "voltari-tool: " << *text.error << "\n";
     return kToolDataError;
   }
-  const std::vector<GradeReportRow> rows = markRecords(parseGradeRecords(text.str()));
-  out << utf8FromCp1252(gradeReportText(rows));
+  const std::vector<GradeReportRow> rows = markRecords(parseGradeRecords(text.text));
+  // With "--pdf -" standard output carries the PDF alone.
+  if (pdf != "-") out << utf8FromCp1252(gradeReportText(rows));
   if (!pdf.empty()) {
-    const ReportPdfResult written = writeReportPdf(rows, pdf, fontPoints);
-    if (written.error) {
-      err << "voltari-tool: " << *written.error << "\n";
+    const ReportPdfResult document = reportPdf(rows, fontPoints);
+    if (document.error) {
+      err << "voltari-tool: cannot write " << pdf << ": " << *document.error << "\n";
+      return kToolDataError;
+    }
+    if (pdf == "-") {
+      out.write(document.bytes.data(), static_cast<std::streamsize>(document.bytes.size()));
+      out.flush();
+      if (!out) {
+        err << "voltari-tool: cannot write the PDF to standard output\n";
+        return kToolDataError;
+      }
+    } else if (const auto failed = safeWriteFile(pdf, document.bytes)) {
+      err << "voltari-tool: " << *failed << "\n";
       return kToolDataError;
     }
   }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "grades/grade_record.h"
+#include "grades/grade_report.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +121,30 @@ TEST_F(ToolReport, PrintsTheRowsWithTheirMarks) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[1 + i].substr(85), marks[i]) << "row " << i + 1;
 }
 
+TEST_F(ToolReport, EscapesControlCharactersOfTheRecords) {
+  // A name with a terminal escape sequence (clear the screen) must not reach the terminal as is.
+  voltari::GradeRecord record{"DC Series One", "Mary\x1b[2J\x07Smith", "123456789",
+                              "Mon. 05-Jun-2000 14:03:09", "Time on task:  00:12:34", "85",
+                              "YJHNMHSPUHK"};
+  std::ofstream(dir_ / "g55", std::ios::binary) << voltari::recordText(record);
+  const ToolRun r = run({"report", (dir_ / "g55").string()});
+  EXPECT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(r.out.find('\x07'), std::string::npos);
+  EXPECT_NE(r.out.find("\nMary\\x1B[2J\\x07Smith "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" E!"), std::string::npos);
+}
+
+TEST_F(ToolReport, RefusesAFileFarLargerThanAnyGradeFile) {
+  const fs::path huge = dir_ / "g77";
+  std::ofstream(huge, std::ios::binary).close();
+  fs::resize_file(huge, voltari::kMaxGradeFileBytes + 1);  // sparse: no disk space used
+  const ToolRun r = run({"report", huge.string()});
+  EXPECT_EQ(r.status, voltari::kToolDataError);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(r.err.find("too large for a grade file"), std::string::npos) << r.err;
+}
+
 TEST_F(ToolReport, RefusesFilesThatAreNoGradeFiles) {
   std::ofstream(dir_ / "notes.txt") << "hello\n";
   const ToolRun r = run({"report", (dir_ / "notes.txt").string()});
@@ -171,6 +196,28 @@ TEST_F(ToolReport, APdfThatCannotBeWrittenIsADataError) {
   EXPECT_NE(r.err.find("cannot write " + out.string() + ": No such file or directory"),
             std::string::npos)
       << r.err;
+}
+
+TEST_F(ToolReport, WritesThePdfAloneToStandardOutputForADash) {
+  const ToolRun r =
+      run({"report", sourceDir() + "/voltari/grades/tests/data/g1234567.89", "--pdf", "-"});
+  ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_EQ(r.out.rfind("%PDF-", 0), 0u);  // no report rows before the document
+  EXPECT_EQ(r.out.find("Name "), std::string::npos);
+  std::ofstream(dir_ / "out.pdf", std::ios::binary) << r.out;
+  EXPECT_EQ(pdfPages(commandOutput("pdfinfo '" + (dir_ / "out.pdf").string() + "'")), 1);
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+TEST_F(ToolReport, APdfGivenThroughALinkReplacesTheLinkedFile) {
+  fs::create_directories(dir_ / "reports");
+  std::ofstream(dir_ / "reports" / "class.pdf") << "last week's report";
+  fs::create_symlink(dir_ / "reports" / "class.pdf", dir_ / "latest.pdf");
+  const ToolRun r = run({"report", sourceDir() + "/voltari/grades/tests/data/g1234567.89", "--pdf",
+                         (dir_ / "latest.pdf").string()});
+  ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "latest.pdf"));
+  EXPECT_EQ(pdfPages(commandOutput("pdfinfo '" + (dir_ / "reports" / "class.pdf").string() + "'")), 1);
 }
 
 TEST(ToolCheck, AnswersAsTheCheckWindow) {
