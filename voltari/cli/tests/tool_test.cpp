@@ -220,6 +220,63 @@ TEST_F(ToolReport, APdfGivenThroughALinkReplacesTheLinkedFile) {
   EXPECT_EQ(pdfPages(commandOutput("pdfinfo '" + (dir_ / "reports" / "class.pdf").string() + "'")), 1);
 }
 
+// The value of key `key` in key=value output; "" when missing.
+std::string valueOf(const std::string& out, const std::string& key) {
+  const std::string text = "\n" + out;
+  const std::size_t at = text.find("\n" + key + "=");
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + key.size() + 2;
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+TEST(ToolCircuit, PrintsTheAnswerSheetForGivenDraws) {
+  // Series Two, 1000 + 1500 + 680 ohms at 4.7 mA, the current given in row 4.
+  ToolRun r = run({"circuit", "--family", "1", "--variant", "2", "--r1", "1000", "--r2", "1500",
+                   "--r3", "680", "--r4", "470", "--k", "47", "--choice", "2"});
+  ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_EQ(valueOf(r.out, "exercise"), "Series Two");
+  EXPECT_EQ(valueOf(r.out, "topic_title"), "DC Series Two");
+  EXPECT_EQ(valueOf(r.out, "circuit.source"), "? Vs");
+  EXPECT_EQ(valueOf(r.out, "row.1.caption"), "RT");
+  EXPECT_EQ(valueOf(r.out, "row.1.unit"), "Ω");
+  EXPECT_EQ(valueOf(r.out, "row.1.value"), "3180");
+  EXPECT_EQ(valueOf(r.out, "row.1.points"), "9");
+  EXPECT_EQ(valueOf(r.out, "row.4.given"), "yes");
+  EXPECT_EQ(valueOf(r.out, "row.4.text"), "4.6999");  // 4.7 mA held in 32 bits
+  EXPECT_EQ(valueOf(r.out, "row.4.points"), "0");
+  EXPECT_EQ(valueOf(r.out, "row.9.caption"), "Vs");
+  EXPECT_EQ(valueOf(r.out, "row.9.text"), "14.945");
+  EXPECT_EQ(valueOf(r.out, "base_points"), "1");
+
+  // The network: 3 A and -5 A through 4 and 2 ohms, 7 ohms shared: both sources reversed.
+  r = run({"circuit", "--family", "5", "--variant", "1", "--i1", "3", "--i2", "-5", "--r1", "4",
+           "--r2", "2", "--r3", "7"});
+  ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_EQ(valueOf(r.out, "circuit.source"), "2V");
+  EXPECT_EQ(valueOf(r.out, "circuit.source2_reversed"), "yes");
+  EXPECT_EQ(valueOf(r.out, "row.6.used"), "no");
+  EXPECT_EQ(valueOf(r.out, "row.9.value"), "2");
+  EXPECT_EQ(valueOf(r.out, "row.12.value"), "14");
+  EXPECT_EQ(valueOf(r.out, "row.12.points"), "16");
+}
+
+TEST(ToolCircuit, RefusesDrawsTheProgramCannotMake) {
+  const std::vector<std::string> base = {"circuit", "--family", "1", "--variant", "1", "--r1",
+                                         "1000", "--r2", "1500", "--r3", "680", "--r4", "470"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run(args);
+  };
+  EXPECT_EQ(with({"--k", "47"}).status, voltari::kToolOk);
+  const ToolRun outOfRange = with({"--k", "99"});
+  EXPECT_EQ(outOfRange.status, voltari::kToolDataError);
+  EXPECT_NE(outOfRange.err.find("k is 20 to 98"), std::string::npos) << outOfRange.err;
+  EXPECT_EQ(with({"--k", "4.7"}).status, voltari::kToolUsageError);
+  EXPECT_EQ(with({}).status, voltari::kToolUsageError);  // --k missing
+  EXPECT_EQ(run({"circuit", "--family", "9", "--variant", "1"}).status, voltari::kToolUsageError);
+}
+
 TEST(ToolCheck, AnswersAsTheCheckWindow) {
   std::vector<std::string> args = {"check", "--title", "DC Series One", "--name", "Mary Smith",
                                    "--id", "123456789", "--date-time", "Mon. 05-Jun-2000 14:03:09",
