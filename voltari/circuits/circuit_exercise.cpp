@@ -314,7 +314,7 @@ int CircuitExercise::maximumScore() const {
 }
 
 std::string CircuitExercise::scoreLine() const {
-  return (m_graded ? "Final Grade = " : "Maximum possible score = ") + std::to_string(maximumScore());
+  return (m_finished ? "Final Grade = " : "Maximum possible score = ") + std::to_string(maximumScore());
 }
 
 void CircuitExercise::deduct(int row, int cost) {
@@ -381,6 +381,7 @@ bool CircuitExercise::gradeRow(int row, std::string_view text) {
 
 int CircuitExercise::finishGrading() {
   m_graded = true;
+  m_finished = true;
   return maximumScore();
 }
 

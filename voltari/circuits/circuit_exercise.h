@@ -108,11 +108,13 @@ class CircuitExercise {
   bool checkedRight(int row) const { return state(row).right; }
   // The student may still change the row's answer: not given, not checked right, not graded.
   bool editable(int row) const;
+  // Grading has begun (the sheet is read-only); finished() once the final grade is known.
   bool graded() const { return m_graded; }
+  bool finished() const { return m_finished; }
 
   // Sum of the row points plus the base points.
   int maximumScore() const;
-  // "Maximum possible score = 96" while answering, "Final Grade = 96" once graded.
+  // "Maximum possible score = 96" while answering and grading, "Final Grade = 96" at the end.
   std::string scoreLine() const;
 
   // Checks one answer (its check button): empty does nothing, a text that is no number costs
@@ -151,6 +153,7 @@ class CircuitExercise {
   ExerciseSheet m_sheet;
   std::array<RowState, kAnswerRows> m_rows;
   bool m_graded = false;
+  bool m_finished = false;
 };
 
 }  // namespace voltari

@@ -120,22 +120,24 @@ constexpr const char* kNetworkHelp =
 
 std::string generalHelpText(const ExerciseSheet& s) {
   if (!s.helpAvailable) return kNetworkHelp;
-  return "Click into an answer field, then press Show Help to see the formula for that row.\n\n"
-         "Each formula costs three points for the item.  Some quantities must be computed in a "
-         "particular order: the hint names the quantities to find first.\n\n"
-         "Leaving help with Exit Help costs nothing.\n\n"
-         "∥ means \"in parallel with\": a ∥ b = 1 / (1/a + 1/b).";
+  return "Click into an answer field, then press Show Help for the formula of that row: it costs "
+         "three points of the item.\n\n"
+         "Some quantities must be found in a particular order; the hint names them.\n\n"
+         "Exit Help costs nothing.";
 }
 
 std::string hintText(const ExerciseSheet& s, int row) {
   if (!s.helpAvailable) return kNetworkHelp;
   if (!s.row(row).used) return "This row is not used in this exercise.";
+  std::string hint;
   switch (s.family) {
-    case kSeriesFamily: return seriesHint(s, row);
-    case kParallelFamily: return parallelHint(s, row);
-    case kCombinationThreeFamily: return combinationThreeHint(s, row);
-    default: return combinationFourHint(s, row);
+    case kSeriesFamily: hint = seriesHint(s, row); break;
+    case kParallelFamily: hint = parallelHint(s, row); break;
+    case kCombinationThreeFamily: hint = combinationThreeHint(s, row); break;
+    default: hint = combinationFourHint(s, row); break;
   }
+  if (hint.find("∥") != std::string::npos) hint += "\n\na ∥ b = 1 / (1/a + 1/b)";
+  return hint;
 }
 
 }  // namespace voltari
