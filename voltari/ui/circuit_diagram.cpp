@@ -116,9 +116,9 @@ void TCircuitDiagram::showCircuit(const ExerciseSheet& s) {
       break;
     case kParallelFamily:
       place(VoltageOneLabel, source, {72, 100}, "Vs");
-      place(ResistorOneLabel, caption(1), {180, 45 - 36}, "R1");
-      place(ResistorTwoLabel, caption(2), {180, 115 - 36}, "R2");
-      place(ResistorThreeLabel, caption(3), {180, 185 - 36}, "R3");
+      place(ResistorOneLabel, caption(1), {185, 45 - 36}, "R1");
+      place(ResistorTwoLabel, caption(2), {185, 115 - 36}, "R2");
+      place(ResistorThreeLabel, caption(3), {185, 185 - 36}, "R3");
       break;
     case kCombinationThreeFamily:
       place(VoltageOneLabel, source, {76, 110}, "Vs");
@@ -168,15 +168,15 @@ void TCircuitDiagram::paintEvent(QPaintEvent*) {
       break;
     case kParallelFamily:
       battery(p, {30, 20}, {30, 215}, false);
-      wire(p, {30, 20}, {100, 20});
-      wire(p, {100, 20}, {100, 185});
+      wire(p, {30, 20}, {108, 20});
+      wire(p, {108, 20}, {108, 185});
       wire(p, {260, 45}, {260, 215});
       wire(p, {260, 215}, {30, 215});
       for (int y : {45, 115, 185}) {
-        wire(p, {100, y}, {150, y});
-        resistor(p, {150, y}, {210, y});
-        wire(p, {210, y}, {260, y});
-        if (y != 185) junction(p, {100, y});
+        wire(p, {108, y}, {155, y});
+        resistor(p, {155, y}, {215, y});
+        wire(p, {215, y}, {260, y});
+        if (y != 185) junction(p, {108, y});
         if (y != 45) junction(p, {260, y});
       }
       break;
