@@ -250,6 +250,28 @@ class CircuitExerciseWindowTest : public QObject {
     QCOMPARE(sheet->Label27->text(), QString("Maximum possible score = 92"));
   }
 
+  void aDoubleClickOnTheClockPrintsTheWindow() {
+    ScriptedMessageBoxes boxes;
+    auto context = program(seriesOneDraws());
+    TMain_Form menu(*context);
+    menu.openCircuitExercise(kCircuitExercises[0]);
+    TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
+    const QString pdf = m_dir.filePath("page.pdf");
+    PdfPrinterDialogs printers(pdf);
+    boxes.answers = {QMessageBox::No};
+    QTest::mouseDClick(sheet->Label1, Qt::LeftButton);
+    QCOMPARE(boxes.asked, QStringList{"Print this page?"});
+    QCOMPARE(printers.chosen, 0);
+    boxes.answers = {QMessageBox::Yes};
+    QTest::mouseDClick(sheet->Label1, Qt::LeftButton);
+    QCOMPARE(printers.chosen, 1);
+    QCOMPARE(pdfPageCount(pdf), 1);
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains("Maximum possible score = 100"), qPrintable(text));
+    QVERIFY(text.contains("1500Ω"));
+    QVERIFY(sheet->isVisible());
+  }
+
   void helpRightAfterOpeningIsForTheFirstRowToAnswer() {
     ScriptedMessageBoxes boxes;
     // Series Two with the current given in row 3: the first row to answer is row 1.
