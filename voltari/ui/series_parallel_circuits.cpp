@@ -44,6 +44,21 @@ QString captionHtml(const AnswerRow& row) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// Colours go through the palette: a style sheet would restyle the widget on every key and tick.
+void setTextColour(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, colour);
+  p.setColor(QPalette::Text, colour);
+  w->setPalette(p);
+}
+
+void setFieldColours(QLineEdit* edit, const QColor& text, const QColor& background) {
+  QPalette p = edit->palette();
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Base, background);
+  edit->setPalette(p);
+}
+
 constexpr const char* kInstructions =
     "Type each answer in the unit shown beside its field, with \".\" for decimals.  Enter and "
     "the arrow keys move between the rows.\n\n"
@@ -186,7 +201,7 @@ void TSeriesParallelCircuitsTwo::FormShow() {
     checks[i]->setEnabled(true);
     ticks[i]->clear();
     statuses[i]->clear();
-    statuses[i]->setStyleSheet(QString());
+    setTextColour(statuses[i], Qt::black);
     // A row not used is covered: nothing of it shows.
     for (QWidget* w : std::initializer_list<QWidget*>{rowCaptions[i], edits[i], ticks[i],
                                                       statuses[i], pointLabels[i]}) {
@@ -225,11 +240,11 @@ void TSeriesParallelCircuitsTwo::Paint_Focused_Edit() {
   if (!m_exercise) return;
   for (int i = 0; i < kAnswerRows; ++i) {
     if (m_exercise->sheet().rows[i].given) {
-      edits[i]->setStyleSheet("QLineEdit { color: #800080; background: #f6f0f8; }");
+      setFieldColours(edits[i], QColor(0x80, 0x00, 0x80), QColor(0xf6, 0xf0, 0xf8));
     } else if (i + 1 == m_focusedRow && !m_grading) {
-      edits[i]->setStyleSheet("QLineEdit { background: yellow; }");
+      setFieldColours(edits[i], Qt::black, Qt::yellow);
     } else {
-      edits[i]->setStyleSheet("QLineEdit { background: white; }");
+      setFieldColours(edits[i], Qt::black, Qt::white);
     }
   }
 }
@@ -374,12 +389,12 @@ void TSeriesParallelCircuitsTwo::BitBtn2Click() {
 }
 
 void TSeriesParallelCircuitsTwo::gradingTick() {
-  static const char* const kFlash[] = {"color: red;", "color: #c0a000;", "color: blue;"};
+  static const QColor kFlash[] = {Qt::red, QColor(0xc0, 0xa0, 0x00), Qt::blue};
   if (m_flashStep == 2) {
     // The flash is over: the caption keeps the colour of its verdict.
     const int shown = m_gradeRows[m_gradeIndex];
-    statuses[shown - 1]->setStyleSheet(m_exercise->checkedRight(shown) ? "color: #006000;"
-                                                                        : "color: #a00000;");
+    setTextColour(statuses[shown - 1],
+                  m_exercise->checkedRight(shown) ? QColor(0x00, 0x60, 0x00) : QColor(0xa0, 0, 0));
     ++m_gradeIndex;
     m_flashStep = -1;
   }
@@ -391,12 +406,12 @@ void TSeriesParallelCircuitsTwo::gradingTick() {
     const int row = m_gradeRows[m_gradeIndex];
     const bool right = m_exercise->gradeRow(row, edits[row - 1]->text().toStdString());
     ticks[row - 1]->setText(right ? "✔" : "✘");
-    ticks[row - 1]->setStyleSheet(right ? "color: #008000;" : "color: #c00000;");
+    setTextColour(ticks[row - 1], right ? QColor(0x00, 0x80, 0x00) : QColor(0xc0, 0, 0));
     refreshCaptions();
   }
   ++m_flashStep;
   const int row = m_gradeRows[m_gradeIndex];
-  statuses[row - 1]->setStyleSheet(kFlash[m_flashStep]);
+  setTextColour(statuses[row - 1], kFlash[m_flashStep]);
 }
 
 void TSeriesParallelCircuitsTwo::finishGrading() {
