@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "circuits/circuit_hints.h"
 #include "ui/circuit_diagram.h"
