@@ -5,8 +5,6 @@
 #include <hpdf.h>
 
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 
 namespace voltari {
 namespace {
@@ -17,6 +15,8 @@ struct PdfErrors {
 
 void onPdfError(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
   auto* errors = static_cast<PdfErrors*>(data);
+  // Reading the finished document back ends with this "error" at its last byte.
+  if (error == HPDF_STREAM_EOF) return;
   if (errors->text.empty()) {
     char code[64];
     std::snprintf(code, sizeof code, "PDF library error 0x%04X (detail %u)",
@@ -27,8 +27,7 @@ void onPdfError(HPDF_STATUS error, HPDF_STATUS detail, void* data) {
 
 }  // namespace
 
-ReportPdfResult writeReportPdf(const std::vector<GradeReportRow>& rows, const std::string& path,
-                               int fontPoints) {
+ReportPdfResult reportPdf(const std::vector<GradeReportRow>& rows, int fontPoints) {
   ReportPdfResult result;
   PdfErrors errors;
   HPDF_Doc pdf = HPDF_New(onPdfError, &errors);
@@ -65,24 +64,21 @@ ReportPdfResult writeReportPdf(const std::vector<GradeReportRow>& rows, const st
     }
     HPDF_Page_EndText(page);
   }
-  const std::string temporary = path + ".tmp";
-  if (errors.text.empty() && HPDF_SaveToFile(pdf, temporary.c_str()) != HPDF_OK) {
-    // A file that cannot be opened is the usual case (a missing folder, no permission); the
-    // library then gives the system's error number as its detail.
-    errors.text = "cannot write " + path;
-    if (HPDF_GetError(pdf) == HPDF_FILE_OPEN_ERROR) {
-      errors.text += std::string(": ") + std::strerror(static_cast<int>(HPDF_GetErrorDetail(pdf)));
+  // The document is kept in memory; the caller writes it where it belongs.
+  if (errors.text.empty() && HPDF_SaveToStream(pdf) == HPDF_OK) {
+    result.bytes.resize(HPDF_GetStreamSize(pdf));
+    HPDF_UINT32 length = static_cast<HPDF_UINT32>(result.bytes.size());
+    const HPDF_STATUS read =
+        HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(result.bytes.data()), &length);
+    if (read != HPDF_OK && read != HPDF_STREAM_EOF && errors.text.empty()) {
+      errors.text = "cannot read the PDF document back";
     }
+    result.bytes.resize(length);
   }
   HPDF_Free(pdf);
-  std::error_code fsError;
-  if (errors.text.empty()) {
-    std::filesystem::rename(temporary, path, fsError);
-    if (fsError) errors.text = "cannot write " + path + ": " + fsError.message();
-  }
   if (!errors.text.empty()) {
-    std::filesystem::remove(temporary, fsError);
     result.error = errors.text;
+    result.bytes.clear();
     return result;
   }
   result.pages = pages.size();

@@ -11,13 +11,12 @@
 namespace voltari {
 
 struct ReportPdfResult {
-  std::optional<std::string> error;  // why the file could not be written
+  std::optional<std::string> error;  // why the document could not be made
   std::size_t pages = 0;
+  std::string bytes;  // the PDF file
 };
 
-// Writes the rows as an A4 report in Helvetica of `fontPoints` points to `path` (through a
-// temporary file renamed into place).
-ReportPdfResult writeReportPdf(const std::vector<GradeReportRow>& rows, const std::string& path,
-                               int fontPoints);
+// The rows as an A4 report in Helvetica of `fontPoints` points, as the bytes of a PDF file.
+ReportPdfResult reportPdf(const std::vector<GradeReportRow>& rows, int fontPoints);
 
 }  // namespace voltari

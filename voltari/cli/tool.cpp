@@ -1,6 +1,7 @@
 // The subcommands of voltari-tool.
 #include "cli/tool.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -8,12 +9,15 @@
 #include <optional>
 #include <sstream>
 
+#include "circuits/circuit_exercise.h"
+#include "circuits/value_text.h"
 #include "cli/report_pdf.h"
 #include "grades/certificate_check.h"
 #include "grades/cp1252.h"
 #include "grades/grade_report.h"
 #include "grades/validity_code.h"
 #include "settings/program_settings.h"
+#include "settings/safe_write.h"
 
 namespace voltari {
 namespace {
@@ -25,6 +29,10 @@ constexpr const char* kUsage =
     "       voltari-tool report FILE [--pdf OUT] [--font-size POINTS]\n"
     "       voltari-tool check --title TEXT --name TEXT --id DIGITS --date-time TEXT\n"
     "                          --score NUMBER --time-on-task HH:MM:SS --code LETTERS\n"
+    "       voltari-tool circuit --family 1-4 --variant V --r1 OHMS --r2 OHMS --r3 OHMS\n"
+    "                            --r4 OHMS --k K [--choice C]\n"
+    "       voltari-tool circuit --family 5 --variant 1 --i1 A --i2 A --r1 OHMS --r2 OHMS\n"
+    "                            --r3 OHMS\n"
     "\n"
     "options  prints the settings an options file (options.ini) gives\n"
     "code     prints the validity code of a grade record given field by field; the texts are\n"
@@ -32,7 +40,15 @@ constexpr const char* kUsage =
     "         --time-on-task \"Time on task:  00:12:34\"\n"
     "report   prints the rows of a grade file with their marks (E! modified, D! duplicated,\n"
     "         S! sharing its code with a different record); --pdf also writes the printed report\n"
-    "check    checks the texts of a printed certificate against its validity code\n";
+    "         (--pdf - writes the PDF alone to standard output)\n"
+    "check    checks the texts of a printed certificate against its validity code\n"
+    "circuit  prints the answer sheet of a circuit exercise for given draws: each row's caption,\n"
+    "         unit, value (32-bit), value text as shown, points and whether it is given.\n"
+    "         Families: 1 series, 2 parallel, 3 R1 + R2||R3, 4 R1 + R3||(R2+R4), 5 two sources;\n"
+    "         variants 1-3 (family 4: 1-2, family 5: 1).  k sets the current or voltage\n"
+    "         (family 1: I = k/10 mA, k 20-98; 2: V = k/10 V, 97-216; 3: I2 = k/10 mA, 40-129;\n"
+    "         4: I2 = k/10 mA, 20-98); --choice picks the given current row (variant 2, 1-3 for\n"
+    "         rows 3-5, family 3: 1-2 for rows 4-5) or the unknown resistor (variant 3, 1-3)\n";
 
 const char* onOff(bool on) { return on ? "on" : "off"; }
 
@@ -139,21 +155,29 @@ int reportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     err << "voltari-tool: Improper file type. Select another file.\n";
     return kToolDataError;
   }
-  // A folder opens as a stream that reads nothing, which would pass for an empty grade file.
-  std::error_code kind;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in || std::filesystem::is_directory(file, kind)) {
-    err << "voltari-tool: cannot read " << file << "\n";
+  const GradeFileText text = readGradeFile(file);
+  if (text.error) {
+    err << "voltari-tool: " << *text.error << "\n";
     return kToolDataError;
   }
-  const std::vector<GradeReportRow> rows = markRecords(parseGradeRecords(text.str()));
-  out << utf8FromCp1252(gradeReportText(rows));
+  const std::vector<GradeReportRow> rows = markRecords(parseGradeRecords(text.text));
+  // With "--pdf -" standard output carries the PDF alone.
+  if (pdf != "-") out << utf8FromCp1252(gradeReportText(rows));
   if (!pdf.empty()) {
-    const ReportPdfResult written = writeReportPdf(rows, pdf, fontPoints);
-    if (written.error) {
-      err << "voltari-tool: " << *written.error << "\n";
+    const ReportPdfResult document = reportPdf(rows, fontPoints);
+    if (document.error) {
+      err << "voltari-tool: cannot write " << pdf << ": " << *document.error << "\n";
+      return kToolDataError;
+    }
+    if (pdf == "-") {
+      out.write(document.bytes.data(), static_cast<std::streamsize>(document.bytes.size()));
+      out.flush();
+      if (!out) {
+        err << "voltari-tool: cannot write the PDF to standard output\n";
+        return kToolDataError;
+      }
+    } else if (const auto failed = safeWriteFile(pdf, document.bytes)) {
+      err << "voltari-tool: " << *failed << "\n";
       return kToolDataError;
     }
   }
@@ -176,6 +200,101 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   return verdict.verdict == kValidVerdict ? kToolOk : kToolDataError;
 }
 
+// A whole decimal integer (an optional "-", digits, nothing else).
+std::optional<int> wholeNumber(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The shortest text that reads back as the same 32-bit value.
+std::string exactText(float value) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+int circuitCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // The family decides which draws the command takes.
+  int family = 0;
+  for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+    if (args[i] == "--family") family = wholeNumber(args[i + 1]).value_or(0);
+  }
+  const std::vector<std::string> keys =
+      family == kNetworkFamily
+          ? std::vector<std::string>{"family", "variant", "i1", "i2", "r1", "r2", "r3"}
+          : std::vector<std::string>{"family", "variant", "r1", "r2", "r3", "r4", "k", "choice"};
+  // --choice is optional: fill it in when missing.
+  std::vector<std::string> given = args;
+  if (family != kNetworkFamily &&
+      std::find(given.begin() + 1, given.end(), "--choice") == given.end()) {
+    given.insert(given.end(), {"--choice", "0"});
+  }
+  const auto values = namedValues(given, 1, keys, err);
+  if (!values) {
+    err << kUsage;
+    return kToolUsageError;
+  }
+  std::map<std::string, int> number;
+  for (const auto& [key, text] : *values) {
+    const auto value = wholeNumber(text);
+    if (!value) {
+      err << "voltari-tool: --" << key << " takes a whole number\n";
+      return kToolUsageError;
+    }
+    number[key] = *value;
+  }
+  const int variant = number["variant"];
+  ExerciseDraws draws;
+  if (family == kNetworkFamily) {
+    draws.network = {number["i1"], number["i2"], number["r1"], number["r2"], number["r3"]};
+  } else {
+    draws.resistors = {number["r1"], number["r2"], number["r3"], number["r4"]};
+    draws.k = number["k"];
+    draws.choice = number["choice"];
+  }
+  if (const auto problem = checkExerciseDraws(number["family"], variant, draws)) {
+    err << "voltari-tool: " << *problem << "\n";
+    return kToolDataError;
+  }
+  const CircuitExerciseKind& kind = *findCircuitExercise(family, variant);
+  const ExerciseSheet sheet = setupExercise(family, variant, draws);
+  std::string exercise = kind.menuCaption;
+  exercise.erase(0, exercise.find_first_not_of(' '));
+  out << "exercise=" << exercise << "\n"
+      << "topic_title=" << kind.topicTitle << "\n"
+      << "caption=" << kind.caption << "\n";
+  const char* names[] = {"r1", "r2", "r3", "r4"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!sheet.resistorCaptions[i].empty()) {
+      out << "circuit." << names[i] << "=" << sheet.resistorCaptions[i] << "\n";
+    }
+  }
+  out << "circuit.source=" << sheet.sourceCaption << "\n";
+  if (family == kNetworkFamily) {
+    out << "circuit.source_reversed=" << (sheet.sourceReversed ? "yes" : "no") << "\n"
+        << "circuit.source2=" << sheet.source2Caption << "\n"
+        << "circuit.source2_reversed=" << (sheet.source2Reversed ? "yes" : "no") << "\n";
+  }
+  for (int n = 1; n <= kAnswerRows; ++n) {
+    const AnswerRow& row = sheet.row(n);
+    const std::string key = "row." + std::to_string(n) + ".";
+    if (!row.used) {
+      out << key << "used=no\n";
+      continue;
+    }
+    out << key << "caption=" << row.caption << "\n"
+        << key << "unit=" << row.unit << "\n"
+        << key << "value=" << exactText(row.expected) << "\n"
+        << key << "text=" << answerText(row.expected) << "\n"
+        << key << "points=" << row.points << "\n"
+        << key << "given=" << (row.given ? "yes" : "no") << "\n";
+  }
+  out << "base_points=" << sheet.basePoints << "\n";
+  return kToolOk;
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -187,6 +306,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (args[0] == "code") return codeCommand(args, out, err);
   if (args[0] == "report") return reportCommand(args, out, err);
   if (args[0] == "check") return checkCommand(args, out, err);
+  if (args[0] == "circuit") return circuitCommand(args, out, err);
   err << "voltari-tool: unknown command " << args[0] << "\n" << kUsage;
   return kToolUsageError;
 }

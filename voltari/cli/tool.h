@@ -1,5 +1,6 @@
-// voltari-tool: the command-line companion for instructors.  It shows what an options file sets and
-// computes validity codes, without starting the program.
+// voltari-tool: the command-line companion for instructors.  It shows what an options file sets,
+// computes validity codes, prints grade reports and the answer sheets of circuit exercises, without
+// starting the program.
 #pragma once
 
 #include <ostream>

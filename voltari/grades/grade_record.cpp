@@ -47,6 +47,12 @@ std::string formatGradingDateTime(const std::tm& m) {
   return text;
 }
 
+std::string formatClockText(const std::tm& m) {
+  // The grading date/time with its blanks widened: "ddd. dd-..." becomes "ddd.  dd-...    hh...".
+  const std::string stamp = formatGradingDateTime(m);
+  return stamp.substr(0, 4) + "  " + stamp.substr(5, 11) + "    " + stamp.substr(17);
+}
+
 std::string gradeFileName(std::string_view id) {
   std::string name = "g";
   if (id.size() < 8) {

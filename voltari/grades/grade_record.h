@@ -32,6 +32,10 @@ std::string recordText(const GradeRecord& record);
 // "ddd. dd-mmm-yyyy hh:mm:ss" with English abbreviations (Mon. 05-Jun-2000 14:03:09).
 std::string formatGradingDateTime(const std::tm& moment);
 
+// The clock text of the program's windows: weekday and a point, two blanks, dd-mmm-yyyy, four
+// blanks, hh:mm:ss ("Mon.  05-Jun-2000    14:03:09"), English abbreviations.
+std::string formatClockText(const std::tm& moment);
+
 // The grade file name for an ID: "g" + ID up to 7 characters; an 8- or 9-character ID becomes
 // "g" + first seven + "." + the rest (123456789 gives g1234567.89).
 std::string gradeFileName(std::string_view id);

@@ -1,6 +1,13 @@
 // Marks and layout of the grade report.
 #include "grades/grade_report.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace voltari {
 namespace {
 
@@ -11,6 +18,30 @@ std::string characters(std::string_view text, std::size_t first, std::size_t las
 }
 
 constexpr const char* kTitle = "GRADE REPORT    ";
+
+bool isTextByte(unsigned char b) {
+  if (b < 0x20 || b == 0x7F) return false;
+  // The bytes Windows-1252 leaves undefined.
+  return b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D;
+}
+
+bool isControl(unsigned char b) { return b < 0x20 || b == 0x7F; }
+
+// Hashes a whole record, so that equal records meet in one bucket.
+struct RecordHash {
+  std::size_t operator()(const GradeRecord* r) const {
+    std::size_t h = 0;
+    for (const std::string* line : {&r->title, &r->name, &r->id, &r->dateTime, &r->timeOnTask,
+                                    &r->score, &r->validityCode}) {
+      h = h * 1000003u ^ std::hash<std::string>{}(*line);
+    }
+    return h;
+  }
+};
+
+struct RecordEqual {
+  bool operator()(const GradeRecord* a, const GradeRecord* b) const { return *a == *b; }
+};
 
 const std::pair<int, const char*> kHeadings[] = {
     {kReportNameColumn, "Name"},  {kReportTitleColumn, "Topic Title"},
@@ -36,20 +67,79 @@ std::string GradeReportRow::marks() const {
   return text;
 }
 
+GradeFileText readGradeFile(const std::string& path) {
+  GradeFileText result;
+  std::error_code error;
+  // A folder opens as a stream that reads nothing, which would pass for an empty grade file.
+  if (std::filesystem::is_directory(path, error)) {
+    result.error = "cannot read " + path + ": it is a folder";
+    return result;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    result.error = "cannot read " + path;
+    return result;
+  }
+  // Read in pieces and stop one piece past the limit: a pipe has no size to ask for first, and a
+  // huge file is never held whole.
+  std::string text;
+  char piece[65536];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxGradeFileBytes) {
+      result.error = path + " is too large for a grade file (more than " +
+                     std::to_string(kMaxGradeFileBytes / (1024 * 1024)) + " MB)";
+      result.tooLarge = true;
+      return result;
+    }
+  }
+  if (in.bad()) {
+    result.error = "cannot read " + path;
+    return result;
+  }
+  result.text = std::move(text);
+  return result;
+}
+
+bool isRecordText(std::string_view line) {
+  for (char c : line) {
+    if (!isTextByte(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
 std::vector<GradeReportRow> markRecords(const std::vector<GradeRecord>& records) {
   std::vector<GradeReportRow> rows;
   rows.reserve(records.size());
-  for (std::size_t k = 0; k < records.size(); ++k) {
-    GradeReportRow row{records[k]};
-    const ValidityResult code = validityCode(records[k].validityFields());
-    // A record whose numbers cannot be read cannot be vouched for: it is marked, not dropped.
-    row.modified = !code.seed.allRead() || code.code != records[k].validityCode;
-    for (std::size_t j = 0; j < k; ++j) {
-      if (records[j] == records[k]) {
-        row.duplicate = true;
-      } else if (records[j].validityCode == records[k].validityCode) {
-        row.sharedCode = true;
-      }
+  // Every distinct record seen so far, and per validity code the first record that carried it and
+  // whether a second, different record carried it too.
+  std::unordered_set<const GradeRecord*, RecordHash, RecordEqual> seen;
+  struct CodeOwners {
+    const GradeRecord* first;
+    bool several;
+  };
+  std::unordered_map<std::string_view, CodeOwners> codes;
+  seen.reserve(records.size());
+  codes.reserve(records.size());
+  for (const GradeRecord& record : records) {
+    GradeReportRow row{record};
+    const ValidityResult code = validityCode(record.validityFields());
+    // A record whose numbers cannot be read, or with a line that is not text, cannot be vouched
+    // for: it is marked, not dropped.
+    bool text = true;
+    for (const std::string* line : {&record.title, &record.name, &record.id, &record.dateTime,
+                                    &record.timeOnTask, &record.score, &record.validityCode}) {
+      text = text && isRecordText(*line);
+    }
+    row.modified = !text || !code.seed.allRead() || code.code != record.validityCode;
+    row.duplicate = !seen.insert(&record).second;
+    // S!: an earlier record with the same code differs from this one.  With one earlier distinct
+    // owner that is a comparison; with two or more, one of them differs whatever this record is.
+    const auto [owners, firstOwner] = codes.try_emplace(record.validityCode, CodeOwners{&record, false});
+    if (!firstOwner) {
+      const bool differs = owners->second.several || !(*owners->second.first == record);
+      row.sharedCode = differs;
+      owners->second.several = owners->second.several || differs;
     }
     rows.push_back(std::move(row));
   }
@@ -61,7 +151,7 @@ std::vector<std::pair<int, std::string>> reportRowColumns(const GradeReportRow& 
   return {
       {kReportNameColumn, r.name.substr(0, 20)},
       {kReportTitleColumn, r.title.substr(0, 23)},
-      {kReportScoreColumn, r.score},
+      {kReportScoreColumn, r.score.substr(0, kReportIdColumn - kReportScoreColumn - 1)},
       {kReportIdColumn, r.id.substr(0, 12)},
       {kReportDateColumn, characters(r.dateTime, 5, 25)},
       {kReportTimeColumn, characters(r.timeOnTask, 16, 23) + row.marks()},
@@ -88,6 +178,9 @@ std::vector<ReportPage> layoutGradeReport(const std::vector<GradeReportRow>& row
       y = top;
     }
     for (auto& [at, text] : reportRowColumns(row)) {
+      for (char& c : text) {
+        if (!isTextByte(static_cast<unsigned char>(c))) c = '?';
+      }
       pages.back().push_back({column(at), y, std::move(text), false});
     }
   }
@@ -106,7 +199,15 @@ std::string gradeReportText(const std::vector<GradeReportRow>& rows) {
     for (const auto& [at, value] : columns) {
       if (text.size() < static_cast<std::size_t>(at)) text.resize(at, ' ');
       else if (!text.empty()) text += ' ';
-      text += value;
+      for (char c : value) {
+        if (isControl(static_cast<unsigned char>(c))) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
+          text += escaped;
+        } else {
+          text += c;
+        }
+      }
     }
     return text + "\n";
   };

@@ -14,9 +14,9 @@ std::string_view part(std::string_view text, std::size_t firstChar, std::size_t 
 }
 
 // A run of decimal digits as a number; anything else (empty, sign, blank, letter) is unreadable.
-std::optional<std::int32_t> number(std::string_view digits) {
+std::optional<std::uint32_t> number(std::string_view digits) {
   if (digits.empty() || digits.size() > 9) return std::nullopt;
-  std::int32_t value = 0;
+  std::uint32_t value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return digits.front() == '+' || digits.front() == '-' ? std::nullopt : std::optional(value);
@@ -26,14 +26,16 @@ std::optional<std::int32_t> number(std::string_view digits) {
 
 ValiditySeed validitySeed(const ValidityFields& f) {
   ValiditySeed seed;
-  std::int32_t sum = 0;
+  // All sums and products are unsigned 32-bit, which wraps where signed arithmetic would be
+  // undefined; for every record the program can write the sum stays far below 2^31.
+  std::uint32_t sum = 0;
 
   std::string stamp(part(f.timeOnTask, 16, 8));
   stamp += f.dateTime;
   for (std::size_t i = 0; i < stamp.size() && i < 30; ++i) sum += static_cast<unsigned char>(stamp[i]);
 
   const auto idHead = number(f.id.substr(0, 6));
-  const auto idTail = f.id.size() > 6 ? number(f.id.substr(6)) : std::optional<std::int32_t>(0);
+  const auto idTail = f.id.size() > 6 ? number(f.id.substr(6)) : std::optional<std::uint32_t>(0);
   if (idHead && idTail) {
     sum += *idHead + *idTail;
   } else {
@@ -65,25 +67,26 @@ ValiditySeed validitySeed(const ValidityFields& f) {
   return seed;
 }
 
-std::string validityLetters(std::int32_t seed, std::string_view name, std::string_view title) {
+std::string validityLetters(std::uint32_t seed, std::string_view name, std::string_view title) {
   std::string joined(name);
   joined += title;
   const std::size_t length = joined.size();
   const std::size_t step = length / 9 > 0 ? length / 9 : 1;
 
   std::string code;
-  auto state = static_cast<std::uint16_t>(seed & 0xFFFF);
+  std::uint32_t state = seed & 0xFFFFu;
   for (std::size_t position = step; position <= length && code.size() < validity::kMaxLetters;
        position += step) {
     const char sampled = joined[position - 1] == ' ' ? validity::kFillerLetter : joined[position - 1];
-    int letter = (static_cast<unsigned char>(sampled) ^ (state >> 8)) & 0xFF;
+    std::uint32_t letter = (static_cast<unsigned char>(sampled) ^ (state >> 8)) & 0xFFu;
     while (letter > 'Z') letter -= validity::kFoldStep;
     while (letter < 'A') letter += validity::kFoldStep;
     if (validity::kExcludedLetters.find(static_cast<char>(letter)) != std::string_view::npos) {
       ++letter;
     }
     code += static_cast<char>(letter);
-    state = static_cast<std::uint16_t>((state + letter) * validity::kMultiplier + validity::kAddend);
+    // 16-bit recurrence: (state + letter) * multiplier reaches 2.7e9, beyond a signed int.
+    state = ((state + letter) * std::uint32_t{validity::kMultiplier} + validity::kAddend) & 0xFFFFu;
   }
   return code;
 }

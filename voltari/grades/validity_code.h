@@ -34,7 +34,7 @@ struct ValidityFields {
 
 // The numeric seed and which of its numeric parts could not be read (those are left out).
 struct ValiditySeed {
-  std::int32_t value = 0;
+  std::uint32_t value = 0;  // unsigned 32-bit: the sum wraps instead of overflowing
   bool idUnreadable = false;
   bool dateTimeUnreadable = false;  // minute, day of month or second of the date/time
   bool scoreUnreadable = false;
@@ -50,7 +50,7 @@ struct ValiditySeed {
 ValiditySeed validitySeed(const ValidityFields& fields);
 
 // The letters for a seed (its low 16 bits are used) and the sample taken from name + title.
-std::string validityLetters(std::int32_t seed, std::string_view name, std::string_view title);
+std::string validityLetters(std::uint32_t seed, std::string_view name, std::string_view title);
 
 struct ValidityResult {
   std::string code;

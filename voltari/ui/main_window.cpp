@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+#include "circuits/circuit_exercise.h"
 #include "ui/certificate.h"
 #include "ui/check_validity.h"
 #include "ui/get_information.h"
@@ -16,6 +17,7 @@
 #include "ui/utilities.h"
 #include "ui/options_dialog.h"
 #include "ui/program_context.h"
+#include "ui/series_parallel_circuits.h"
 #include "ui/setups_form.h"
 #include "ui/test_form.h"
 
@@ -60,6 +62,25 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
   BraskoLogoImage->setToolTip("DC circuit drills");
   layout->addWidget(BraskoLogoImage, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
+  // The circuit-analysis exercises, two columns in menu order.  Each button opens its exercise's
+  // answer sheet directly.
+  static const char* const kHandlerNames[12] = {
+      "BitBtn8",  "BitBtn11", "BitBtn6",  "BitBtn9", "BitBtn12", "BitBtn4",
+      "BitBtn10", "Series_Parallel_Two", "OhmsTwo", "BitBtn7", "ElectricPowerTwo",
+      "VoltageSources"};
+  auto* exercises = new QGroupBox("Circuit Analysis", this);
+  exercises->setObjectName("CircuitAnalysis");
+  auto* exerciseLayout = new QGridLayout(exercises);
+  for (std::size_t i = 0; i < kCircuitExercises.size(); ++i) {
+    const CircuitExerciseKind& kind = kCircuitExercises[i];
+    QPushButton* button = menuButton(kind.menuCaption, kHandlerNames[i], exercises);
+    button->setToolTip(kind.caption);
+    exerciseLayout->addWidget(button, static_cast<int>(i % 6), static_cast<int>(i / 6));
+    connect(button, &QPushButton::clicked, this, [this, &kind] { openCircuitExercise(kind); });
+    circuitButtons.append(button);
+  }
+  layout->addWidget(exercises, 1, 0, Qt::AlignTop);
+
   auto* utilities = new QGroupBox("Utilities", this);
   auto* utilityLayout = new QVBoxLayout(utilities);
   OptionsButton = menuButton("       Options", "OptionsButton", utilities);
@@ -95,6 +116,8 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
   m_checkValidity = new TCheckValidity(this);
   m_certificate = new TCertificate(m_context);
   m_identity = new TGet_Information(m_context, probeFreeSpace, this);
+  // A window of its own, kept for the run and refilled by every opening.
+  m_circuits = new TSeriesParallelCircuitsTwo(m_context, [this] { finishGradedExercise(); });
   m_context.setMainMenu(this);
   connect(Instructor_Utility, &QPushButton::clicked, this, &TMain_Form::Instructor_UtilityClick);
   connect(CheckCertificateValidity, &QPushButton::clicked, this,
@@ -109,7 +132,10 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
 
 // The certificate is a window of its own (it stays up while the menu is hidden), so the menu
 // deletes it explicitly.
-TMain_Form::~TMain_Form() { delete m_certificate; }
+TMain_Form::~TMain_Form() {
+  delete m_circuits;
+  delete m_certificate;
+}
 
 void TMain_Form::applySettings() {
   const bool shown = m_context.settings.instructorButtonsShown;
@@ -128,6 +154,18 @@ void TMain_Form::finishGradedExercise() {
   } else {
     m_context.showMainMenu();
   }
+}
+
+void TMain_Form::openCircuitExercise(const CircuitExerciseKind& kind) {
+  ExerciseState& e = m_context.exercise;
+  e.CircuitFamily = kind.family;
+  e.TroubleshootingFamily = 0;
+  e.ExerciseVariant = kind.variant;
+  e.ExerciseCaption = kind.caption;
+  e.TopicTitle = kind.topicTitle;
+  e.scoreText.clear();
+  hide();
+  m_circuits->openExercise();
 }
 
 void TMain_Form::showEvent(QShowEvent* event) {

@@ -17,6 +17,8 @@ class TUtilities;
 class TCheckValidity;
 class TCertificate;
 class TGet_Information;
+class TSeriesParallelCircuitsTwo;
+struct CircuitExerciseKind;
 
 // The program logo; a double-click on it opens the test mode window.
 class LogoLabel : public QLabel {
@@ -48,6 +50,8 @@ class TMain_Form : public QWidget {
   QPushButton* ProgramInformationButton = nullptr;  // "   Information"
   QPushButton* Instructor_Utility = nullptr;     // "   Print Grade File"
   QPushButton* CheckCertificateValidity = nullptr;  // "    Check Validity"
+  // The twelve circuit-analysis exercises, in menu order ("   Series One" ... "Basic Networks").
+  QList<QPushButton*> circuitButtons;
 
   // After an exercise has been graded (its captions are in the context): asks for the student's
   // identity when certificates or grade storage are on, then shows the certificate when
@@ -62,6 +66,11 @@ class TMain_Form : public QWidget {
   TCheckValidity* checkValidity() const { return m_checkValidity; }
   TCertificate* certificate() const { return m_certificate; }
   TGet_Information* identityDialog() const { return m_identity; }
+  TSeriesParallelCircuitsTwo* circuitExercise() const { return m_circuits; }
+
+  // Opens a circuit-analysis exercise as its menu button does: the exercise state is set, the menu
+  // hidden and the answer sheet opened with a fresh problem.
+  void openCircuitExercise(const CircuitExerciseKind& kind);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -83,6 +92,7 @@ class TMain_Form : public QWidget {
   TCheckValidity* m_checkValidity = nullptr;
   TCertificate* m_certificate = nullptr;
   TGet_Information* m_identity = nullptr;
+  TSeriesParallelCircuitsTwo* m_circuits = nullptr;
 };
 
 }  // namespace voltari

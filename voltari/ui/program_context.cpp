@@ -4,11 +4,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <ctime>
+
 #include "ui/wallpaper.h"
 
 namespace voltari {
 
-ProgramContext::ProgramContext(QObject* parent) : QObject(parent) {
+ProgramContext::ProgramContext(QObject* parent)
+    : QObject(parent), m_random(std::make_unique<SeededRandomSource>()) {
+  m_clock.setInterval(1000);
+  connect(&m_clock, &QTimer::timeout, this, &ProgramContext::clockTick);
+  m_clock.start();
   m_animationTimer.setInterval(settings.animationIntervalMs);
   m_animationTimer.start();
   m_housekeeping.setInterval(1000);
@@ -24,7 +30,35 @@ void ProgramContext::setAnimationInterval(int intervalMs) {
   emit animationIntervalChanged(intervalMs);
 }
 
-void ProgramContext::startGradingFlash() { m_animationTimer.setInterval(kGradingFlashIntervalMs); }
+void ProgramContext::startGradingFlash() { m_animationTimer.setInterval(gradingFlashIntervalMs); }
+
+std::string ProgramContext::clockText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return formatClockText(local);
+}
+
+void ProgramContext::startTimeOnTask() {
+  exercise.hours = exercise.minutes = exercise.seconds = 0;
+  exercise.timeOnTaskText = timeOnTaskLine(0, 0, 0);
+  exercise.running = true;
+}
+
+void ProgramContext::stopTimeOnTask() { exercise.running = false; }
+
+void ProgramContext::clockTick() {
+  ExerciseState& e = exercise;
+  if (++e.seconds > 59) {
+    e.seconds = 0;
+    if (++e.minutes > 59) {
+      e.minutes = 0;
+      ++e.hours;
+    }
+  }
+  if (e.running) e.timeOnTaskText = timeOnTaskLine(e.hours, e.minutes, e.seconds);
+  emit clockTicked();
+}
 
 void ProgramContext::restoreAnimationInterval() {
   m_animationTimer.setInterval(settings.animationIntervalMs);

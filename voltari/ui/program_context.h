@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "circuits/random_source.h"
 #include "grades/grade_record.h"
 #include "settings/exercise_state.h"
 #include "settings/program_settings.h"
@@ -30,6 +31,23 @@ class ProgramContext : public QObject {
   ProgramSettings settings;
   ExerciseState exercise;
   CertificateCaptions captions;
+
+  // The source of every random draw of the exercises, seeded once for the run.
+  RandomSource& random() { return *m_random; }
+  // Puts another source in its place (tests script the draws).
+  void setRandomSource(std::unique_ptr<RandomSource> source) { m_random = std::move(source); }
+
+  // The interval of the grading flash (ms): fixed for the program, shortened by tests.
+  int gradingFlashIntervalMs = kGradingFlashIntervalMs;
+
+  // The clock text of this moment, "Sun.  13-Dec-2026    03:11:55".
+  static std::string clockText();
+  // Starts the time on task of a new exercise at 00:00:00 and marks it running.
+  void startTimeOnTask();
+  // Stops the time on task where it stands (grading or leaving the exercise).
+  void stopTimeOnTask();
+  // One second of the clock: the time-on-task counters advance and clockTicked is sent.
+  void clockTick();
 
   // The program-wide animation timer, running at the animation interval.
   QTimer& animationTimer() { return m_animationTimer; }
@@ -57,10 +75,14 @@ class ProgramContext : public QObject {
 
  signals:
   void animationIntervalChanged(int intervalMs);
+  // Every second, after the time on task has advanced.
+  void clockTicked();
 
  private:
   QTimer m_animationTimer;
   QTimer m_housekeeping;
+  QTimer m_clock;
+  std::unique_ptr<RandomSource> m_random;
   QPointer<TWallpaper> m_wallpaper;
   QPointer<QWidget> m_mainMenu;
   std::unique_ptr<QPrinter> m_printer;

@@ -190,15 +190,18 @@ void TUtilities::chooseFile(const QString& path) {
     showInformation(this, "Improper file type. Select another file.");
     return;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  const GradeFileText file = readGradeFile(QFile::encodeName(path).toStdString());
+  if (file.error) {
     m_rows.clear();
     PrintButton->setEnabled(false);
-    showProgramError(this);
+    if (file.tooLarge) {
+      showInformation(this, "This file is too large to be a grade file. Select another file.");
+    } else {
+      showProgramError(this);
+    }
     return;
   }
-  const QByteArray text = file.readAll();
-  m_rows = markRecords(parseGradeRecords(std::string_view(text.constData(), text.size())));
+  m_rows = markRecords(parseGradeRecords(file.text));
   PrintButton->setEnabled(true);
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "grades/grade_record.h"
+#include "grades/grade_report.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +121,30 @@ TEST_F(ToolReport, PrintsTheRowsWithTheirMarks) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[1 + i].substr(85), marks[i]) << "row " << i + 1;
 }
 
+TEST_F(ToolReport, EscapesControlCharactersOfTheRecords) {
+  // A name with a terminal escape sequence (clear the screen) must not reach the terminal as is.
+  voltari::GradeRecord record{"DC Series One", "Mary\x1b[2J\x07Smith", "123456789",
+                              "Mon. 05-Jun-2000 14:03:09", "Time on task:  00:12:34", "85",
+                              "YJHNMHSPUHK"};
+  std::ofstream(dir_ / "g55", std::ios::binary) << voltari::recordText(record);
+  const ToolRun r = run({"report", (dir_ / "g55").string()});
+  EXPECT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(r.out.find('\x07'), std::string::npos);
+  EXPECT_NE(r.out.find("\nMary\\x1B[2J\\x07Smith "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" E!"), std::string::npos);
+}
+
+TEST_F(ToolReport, RefusesAFileFarLargerThanAnyGradeFile) {
+  const fs::path huge = dir_ / "g77";
+  std::ofstream(huge, std::ios::binary).close();
+  fs::resize_file(huge, voltari::kMaxGradeFileBytes + 1);  // sparse: no disk space used
+  const ToolRun r = run({"report", huge.string()});
+  EXPECT_EQ(r.status, voltari::kToolDataError);
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_NE(r.err.find("too large for a grade file"), std::string::npos) << r.err;
+}
+
 TEST_F(ToolReport, RefusesFilesThatAreNoGradeFiles) {
   std::ofstream(dir_ / "notes.txt") << "hello\n";
   const ToolRun r = run({"report", (dir_ / "notes.txt").string()});
@@ -171,6 +196,85 @@ TEST_F(ToolReport, APdfThatCannotBeWrittenIsADataError) {
   EXPECT_NE(r.err.find("cannot write " + out.string() + ": No such file or directory"),
             std::string::npos)
       << r.err;
+}
+
+TEST_F(ToolReport, WritesThePdfAloneToStandardOutputForADash) {
+  const ToolRun r =
+      run({"report", sourceDir() + "/voltari/grades/tests/data/g1234567.89", "--pdf", "-"});
+  ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_EQ(r.out.rfind("%PDF-", 0), 0u);  // no report rows before the document
+  EXPECT_EQ(r.out.find("Name "), std::string::npos);
+  std::ofstream(dir_ / "out.pdf", std::ios::binary) << r.out;
+  EXPECT_EQ(pdfPages(commandOutput("pdfinfo '" + (dir_ / "out.pdf").string() + "'")), 1);
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+TEST_F(ToolReport, APdfGivenThroughALinkReplacesTheLinkedFile) {
+  fs::create_directories(dir_ / "reports");
+  std::ofstream(dir_ / "reports" / "class.pdf") << "last week's report";
+  fs::create_symlink(dir_ / "reports" / "class.pdf", dir_ / "latest.pdf");
+  const ToolRun r = run({"report", sourceDir() + "/voltari/grades/tests/data/g1234567.89", "--pdf",
+                         (dir_ / "latest.pdf").string()});
+  ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "latest.pdf"));
+  EXPECT_EQ(pdfPages(commandOutput("pdfinfo '" + (dir_ / "reports" / "class.pdf").string() + "'")), 1);
+}
+
+// The value of key `key` in key=value output; "" when missing.
+std::string valueOf(const std::string& out, const std::string& key) {
+  const std::string text = "\n" + out;
+  const std::size_t at = text.find("\n" + key + "=");
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + key.size() + 2;
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+TEST(ToolCircuit, PrintsTheAnswerSheetForGivenDraws) {
+  // Series Two, 1000 + 1500 + 680 ohms at 4.7 mA, the current given in row 4.
+  ToolRun r = run({"circuit", "--family", "1", "--variant", "2", "--r1", "1000", "--r2", "1500",
+                   "--r3", "680", "--r4", "470", "--k", "47", "--choice", "2"});
+  ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_EQ(valueOf(r.out, "exercise"), "Series Two");
+  EXPECT_EQ(valueOf(r.out, "topic_title"), "DC Series Two");
+  EXPECT_EQ(valueOf(r.out, "circuit.source"), "? Vs");
+  EXPECT_EQ(valueOf(r.out, "row.1.caption"), "RT");
+  EXPECT_EQ(valueOf(r.out, "row.1.unit"), "Ω");
+  EXPECT_EQ(valueOf(r.out, "row.1.value"), "3180");
+  EXPECT_EQ(valueOf(r.out, "row.1.points"), "9");
+  EXPECT_EQ(valueOf(r.out, "row.4.given"), "yes");
+  EXPECT_EQ(valueOf(r.out, "row.4.text"), "4.6999");  // 4.7 mA held in 32 bits
+  EXPECT_EQ(valueOf(r.out, "row.4.points"), "0");
+  EXPECT_EQ(valueOf(r.out, "row.9.caption"), "Vs");
+  EXPECT_EQ(valueOf(r.out, "row.9.text"), "14.945");
+  EXPECT_EQ(valueOf(r.out, "base_points"), "1");
+
+  // The network: 3 A and -5 A through 4 and 2 ohms, 7 ohms shared: both sources reversed.
+  r = run({"circuit", "--family", "5", "--variant", "1", "--i1", "3", "--i2", "-5", "--r1", "4",
+           "--r2", "2", "--r3", "7"});
+  ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+  EXPECT_EQ(valueOf(r.out, "circuit.source"), "2V");
+  EXPECT_EQ(valueOf(r.out, "circuit.source2_reversed"), "yes");
+  EXPECT_EQ(valueOf(r.out, "row.6.used"), "no");
+  EXPECT_EQ(valueOf(r.out, "row.9.value"), "2");
+  EXPECT_EQ(valueOf(r.out, "row.12.value"), "14");
+  EXPECT_EQ(valueOf(r.out, "row.12.points"), "16");
+}
+
+TEST(ToolCircuit, RefusesDrawsTheProgramCannotMake) {
+  const std::vector<std::string> base = {"circuit", "--family", "1", "--variant", "1", "--r1",
+                                         "1000", "--r2", "1500", "--r3", "680", "--r4", "470"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run(args);
+  };
+  EXPECT_EQ(with({"--k", "47"}).status, voltari::kToolOk);
+  const ToolRun outOfRange = with({"--k", "99"});
+  EXPECT_EQ(outOfRange.status, voltari::kToolDataError);
+  EXPECT_NE(outOfRange.err.find("k is 20 to 98"), std::string::npos) << outOfRange.err;
+  EXPECT_EQ(with({"--k", "4.7"}).status, voltari::kToolUsageError);
+  EXPECT_EQ(with({}).status, voltari::kToolUsageError);  // --k missing
+  EXPECT_EQ(run({"circuit", "--family", "9", "--variant", "1"}).status, voltari::kToolUsageError);
 }
 
 TEST(ToolCheck, AnswersAsTheCheckWindow) {

@@ -55,6 +55,8 @@ TEST(GradingDateTime, UsesEnglishAbbreviations) {
   m.tm_wday = 0;
   m.tm_hour = 0;
   EXPECT_EQ(voltari::formatGradingDateTime(m), "Sun. 31-Dec-2000 00:03:09");
+  // The clock of the windows: two blanks after the weekday, four before the time.
+  EXPECT_EQ(voltari::formatClockText(m), "Sun.  31-Dec-2000    00:03:09");
 }
 
 TEST(Identity, RefusesWhatCouldMoveTheFileOrSplitTheRecord) {

@@ -6,6 +6,10 @@
 
 namespace {
 
+// The codes pinned here are worked out apart from this code by the fixture generator
+// tests/data/validity_code_fixture.py (Python 3), which follows the written rules of the record:
+// run it to re-derive every code and seed below.
+//
 // Mary Smith's record.  Its seed worked out by hand:
 //   clock + date/time, first 30 characters "00:12:34" + "Mon. 05-Jun-2000 14:03": 414 + 1352
 //   ID 123456789: 123456 + 789 = 124245;  minute 3, day 5, second 9: 17;  score 85;
@@ -29,8 +33,7 @@ TEST(ValidityCode, SeedOfAFixedRecordIsTheHandSum) {
 }
 
 TEST(ValidityCode, IsPinnedForAFixedRecord) {
-  // Worked out apart from this code with a separate script from the written rules: name + title
-  // has 23 characters, so every second character from the 2nd to the 22nd is sampled (11 letters).
+  // From validity_code_fixture.py (Python 3), see above: name + title has 23 characters, so every second character from the 2nd to the 22nd is sampled (11 letters).
   // A changed constant changes these letters and would mark every stored record as modified.
   EXPECT_EQ(voltari::validityCode(kMary).code, "YJHNMHSPUHK");
   EXPECT_EQ(voltari::validityCode({"DC Troubleshooting 2", "TEST MODE ONLY", "333",
@@ -66,7 +69,7 @@ TEST(ValidityCode, ChangesWithEveryNumericField) {
   for (const Change& c : changes) {
     EXPECT_NE(voltari::validityCode(c.fields).code, original) << c.what;
   }
-  // Score 86 instead of 85: the same script gives these letters.
+  // Score 86 instead of 85: validity_code_fixture.py gives these letters.
   EXPECT_EQ(voltari::validityCode(changes[0].fields).code, "YZWJXVJVRPJ");
 }
 

@@ -273,6 +273,19 @@ class GradeWindowsTest : public QObject {
     QCOMPARE(boxes.asked, QStringList{"Improper file type. Select another file."});
     QVERIFY(!report.PrintButton->isEnabled());
 
+    // A file named like a grade file but far larger than any is refused unread.
+    const QString huge = m_dir.filePath("g9999");
+    QFile hugeFile(huge);
+    QVERIFY(hugeFile.open(QIODevice::WriteOnly));
+    QVERIFY(hugeFile.resize(qint64(kMaxGradeFileBytes) + 1));  // sparse
+    hugeFile.close();
+    boxes.asked.clear();
+    report.chooseFile(huge);
+    QCOMPARE(boxes.asked,
+             QStringList{"This file is too large to be a grade file. Select another file."});
+    QVERIFY(!report.PrintButton->isEnabled());
+    QVERIFY(report.rows().empty());
+
     struct Case {
       const char* typed;
       const char* shown;
