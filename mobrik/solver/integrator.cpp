@@ -61,10 +61,16 @@ void TIntegrator::PrepareStartStep() {
 }
 
 void TIntegrator::Step() {
+  const double before = m_t;
   if (m_k == 1) {
     StepOrderOne();
   } else {
     StepHigherOrder();
+  }
+  // An accepted step too small to move the time (t + h == t in double precision), or below the
+  // floor of a rejected one, would be repeated for ever without reaching the next frame.
+  if (m_t == before || !(m_lastStep >= kStepFloor)) {
+    throw ESolverError("The step has become too small to advance the time");
   }
   ++m_steps;
   m_equations->StepAccepted(m_t, Positions(), Velocities());

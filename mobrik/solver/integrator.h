@@ -60,7 +60,8 @@ class TIntegrator {
   // At order 1, before every step: the step goes back to the initial step and is error-tested.
   void PrepareStartStep();
   // One accepted step.  Throws ESolverError when the equations fail, return non-finite values,
-  // or the step falls to kStepFloor without passing its error test.
+  // the step falls to kStepFloor without passing its error test, or the accepted step is below
+  // kStepFloor or too small to change the time.
   void Step();
   // At order 1, after every step: after the second one the difference table is formed and the
   // order becomes 2.

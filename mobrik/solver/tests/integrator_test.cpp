@@ -441,5 +441,37 @@ TEST(Integrator, ImpossibleErrorTestEndsWithAnErrorInsteadOfShrinkingForever) {
   }
 }
 
+// Every evaluation adds a velocity jolt of 1 m/s with alternating sign, whatever the step: the
+// step is cut by 2/3 after every step until it is too small to change the time, which would then
+// stand still for ever.  The run ends there instead.
+class TJoltEquations : public TMotionEquations {
+ public:
+  int CoordinateCount() const override { return 1; }
+  void Accelerations(double, std::span<const double>, std::span<const double>, double x,
+                     bool orderOne, std::span<double> rq, std::span<double> rv,
+                     std::span<double> dq, std::span<double> dv, std::span<double> acc) override {
+    m_sign = -m_sign;
+    acc[0] = m_sign / x;
+    dq[0] = rq[0] + (orderOne ? 0.5 : 1.0) * x * x * acc[0];
+    dv[0] = rv[0] + x * acc[0];
+  }
+
+ private:
+  double m_sign = 1.0;
+};
+
+TEST(Integrator, StepTooSmallToAdvanceTheTimeEndsTheRun) {
+  TJoltEquations jolts;
+  TIntegrator integrator;
+  const std::vector<double> q0{0.0}, v0{0.0};
+  integrator.StartRun(jolts, q0, v0, 1e-4, 0.04);
+  EXPECT_THROW(integrator.AdvanceTo(1.0), ESolverError);
+  const double t = integrator.Time();
+  EXPECT_GT(t, 0.0);
+  EXPECT_LT(t, 1.0);
+  // The last accepted step still moved the time.
+  EXPECT_GT(integrator.LastStep(), 0.0);
+}
+
 }  // namespace
 }  // namespace mobrik

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "task/task_file.h"
 
 namespace mobrik {
 namespace {
@@ -228,6 +232,29 @@ TEST(TRun, SolverFailureEndsTheRunWithItsMessage) {
   EXPECT_EQ(result.error->text.english, "Can not continue calculate of this mechanism!");
   EXPECT_EQ(result.error->icon, MessageIcon::Error);
   EXPECT_EQ(brick.r2, 1.0);
+}
+
+// The shipped four-bar at an accuracy of 1e-12, finer than the options allow: near t = 2.2 s its
+// steps shrink until they no longer change the time.  The run ends there with its message
+// instead of stepping on without end.
+TEST(TRun, AccuracyThatCanNeverBeMetEndsTheRunWithItsMessage) {
+  const char* source = std::getenv("SUITE_SOURCE_DIR");
+  const std::filesystem::path example =
+      std::filesystem::path(source != nullptr ? source : ".") / "mobrik/data/examples/fourbar.msf";
+  TMechanism task;
+  ASSERT_FALSE(ReadTask(example, task).failure) << example;
+  task.options.fprecision = 1e-12;
+  const double crankAngle = task.Body(1)->ang;
+  TRun run(task);
+  ASSERT_FALSE(run.Start().failure);
+  while (run.Running()) run.NextFrame();
+  const RunResult result = run.Finish();
+  EXPECT_EQ(result.outcome, RunResult::Outcome::Failed);
+  ASSERT_TRUE(result.error);
+  EXPECT_EQ(result.error->text.english, "Can not continue calculate of this mechanism!");
+  EXPECT_GT(result.time, 1.0);
+  EXPECT_LT(result.time, task.options.ftime);
+  EXPECT_EQ(task.Body(1)->ang, crankAngle);
 }
 
 TEST(TRun, FormulaProblemsAreReportedOnceEach) {
