@@ -53,7 +53,8 @@ TaskFileReport ReadTaskText(std::string_view bytes, TMechanism& mechanism);
 // back gives the same task.
 std::string WriteTaskText(const TMechanism& mechanism);
 
-// Writes the task through a temporary file and a rename; the message when that fails.
+// Writes the task through the safe-write helper (links followed, the old file intact on any
+// failure); the message, with the reason, when that fails.
 std::optional<LocalText> WriteTask(const std::filesystem::path& path, const TMechanism& mechanism);
 
 }  // namespace mobrik

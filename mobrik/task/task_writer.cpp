@@ -1,11 +1,8 @@
 // Writing task files: one statement per line, main section first, then the elements in list
 // order, the windows and the end mark.
-#include <cstdio>
-#include <fstream>
-#include <system_error>
-
 #include "formula/real_text.h"
 #include "task/code_page.h"
+#include "task/safe_write.h"
 #include "task/task_file.h"
 
 namespace mobrik {
@@ -209,29 +206,10 @@ class Writer {
 std::string WriteTaskText(const TMechanism& mechanism) { return Writer().Text(mechanism); }
 
 std::optional<LocalText> WriteTask(const std::filesystem::path& path, const TMechanism& mechanism) {
-  const LocalText failure{"Can not save file! <" + path.string() + ">",
-                          "Не могу сохранить файл! <" + path.string() + ">"};
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) return failure;
-    const std::string text = WriteTaskText(mechanism);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return failure;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return failure;
-  }
-  return std::nullopt;
+  const std::optional<FileWriteError> failure = SafeWriteFile(path, WriteTaskText(mechanism));
+  if (!failure) return std::nullopt;
+  return LocalText{"Can not save file! <" + path.string() + ">: " + failure->reason,
+                   "Не могу сохранить файл! <" + path.string() + ">: " + failure->reason};
 }
 
 }  // namespace mobrik

@@ -200,7 +200,10 @@ TEST(TaskFile, WriteTaskReplacesTheFileAndReadsBack) {
   EXPECT_EQ(WriteTaskText(back), WriteTaskText(task));
   const auto failure = WriteTask(folder / "missing" / "t.msf", task);
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->english, "Can not save file! <" + (folder / "missing" / "t.msf").string() + ">");
+  // The message names the file and the reason.
+  EXPECT_EQ(failure->english, "Can not save file! <" + (folder / "missing" / "t.msf").string() +
+                                  ">: cannot create a temporary file in " +
+                                  (folder / "missing").string() + ": No such file or directory");
   std::filesystem::remove_all(folder);
 }
 
