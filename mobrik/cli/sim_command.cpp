@@ -2,14 +2,12 @@
 #include "cli/sim_command.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
 
 #include "formula/real_text.h"
 #include "task/data_location.h"
 #include "task/run.h"
+#include "task/safe_write.h"
 #include "task/task_file.h"
 
 namespace mobrik {
@@ -20,10 +18,10 @@ constexpr const char* kUsage =
     "       mobrik-sim TASK.msf --assemble\n"
     "Runs the task for its simulated time at its frame rate and writes one CSV line per frame:\n"
     "the time, then y, z and angle of every body, then the task's graph variables.\n"
-    "  --csv FILE      write the lines to FILE instead of the standard output\n"
+    "  --csv FILE      write the lines to FILE (replaced at the end; - the standard output)\n"
     "  --frames N      frames per second instead of the task's fframe\n"
     "  --time T        simulated time in s instead of the task's ftime\n"
-    "  --precision P   integrator accuracy instead of the task's fprecision\n"
+    "  --precision P   integrator accuracy instead of the task's fprecision, 1e-07 ... 0.01\n"
     "  --assemble      only close the loops and print the assembled body positions\n"
     "Exit status: 0 done, 1 wrong command line, 2 unreadable file, 3 the run could not start,\n"
     "4 the run failed (the frames before the failure are written).\n";
@@ -69,6 +67,12 @@ std::optional<std::string> parse(std::span<const std::string> args, Options& opt
       problem = number(options.time, true);
     } else if (arg == "--precision") {
       problem = number(options.precision, false);
+      // The accuracies the options dialog offers, as for the value of a task file.
+      const ValueRange range = TaskOptions::kPrecisionRange;
+      if (!problem && !range.Contains(*options.precision)) {
+        problem = arg + " " + args[i] + " is outside " + FormatReal(range.min) + " ... " +
+                  FormatReal(range.max);
+      }
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + arg;
     } else if (options.task.empty()) {
@@ -118,42 +122,43 @@ void message(std::ostream& err, const char* kind, const LocalText& text) {
   err << "mobrik-sim: " << kind << ": " << text.english << "\n";
 }
 
-// Output to a file goes through a temporary file that replaces the file at the end.
+// The CSV goes to the standard output (no --csv, or "-") or through the safe-write helper to a
+// file, which is replaced only when the run is over.  The first failure is kept and ends the
+// writing.
 class Output {
  public:
-  Output(const std::string& path, std::ostream& standard) : m_path(path), m_stream(&standard) {
-    if (!path.empty()) {
-      m_temporary = path + ".tmp";
-      m_file.open(m_temporary, std::ios::binary | std::ios::trunc);
-      m_stream = &m_file;
+  explicit Output(std::ostream& standard) : m_standard(standard) {}
+  std::optional<FileWriteError> Open(const std::string& path) {
+    if (path.empty() || path == "-") return std::nullopt;
+    m_file.emplace();
+    m_error = m_file->Open(path);
+    return m_error;
+  }
+  bool Good() const { return !m_error && (m_file.has_value() || !m_standard.fail()); }
+  void Write(const std::string& text) {
+    if (m_error) return;
+    if (m_file) {
+      m_error = m_file->Write(text);
+    } else {
+      m_standard << text;
     }
   }
-  bool Good() const { return m_path.empty() || m_file.is_open(); }
-  std::ostream& Stream() { return *m_stream; }
-  bool Commit() {
-    if (m_path.empty()) return static_cast<bool>(*m_stream);
-    m_file.close();
-    std::error_code error;
+  // The error of the whole output, if any.
+  std::optional<std::string> Commit() {
     if (!m_file) {
-      std::filesystem::remove(m_temporary, error);
-      return false;
+      m_standard.flush();
+      if (!m_standard) return std::string("cannot write the standard output");
+      return std::nullopt;
     }
-    std::filesystem::rename(m_temporary, m_path, error);
-    return !error;
-  }
-  ~Output() {
-    if (!m_path.empty() && m_file.is_open()) {
-      m_file.close();
-      std::error_code ignored;
-      std::filesystem::remove(m_temporary, ignored);
-    }
+    if (!m_error) m_error = m_file->Commit();
+    if (m_error) return "cannot write " + m_error->Text();
+    return std::nullopt;
   }
 
  private:
-  std::string m_path;
-  std::string m_temporary;
-  std::ofstream m_file;
-  std::ostream* m_stream;
+  std::ostream& m_standard;
+  std::optional<TSafeFileWriter> m_file;
+  std::optional<FileWriteError> m_error;
 };
 
 }  // namespace
@@ -187,9 +192,9 @@ int RunSimCommand(std::span<const std::string> args, std::ostream& out, std::ost
   if (options.time) task.options.ftime = *options.time;
   if (options.precision) task.options.fprecision = *options.precision;
 
-  Output output(options.csv, out);
-  if (!output.Good()) {
-    err << "mobrik-sim: error: can not write " << options.csv << "\n";
+  Output output(out);
+  if (const std::optional<FileWriteError> failure = output.Open(options.csv)) {
+    err << "mobrik-sim: error: cannot write " << failure->Text() << "\n";
     return kSimFileError;
   }
 
@@ -199,14 +204,19 @@ int RunSimCommand(std::span<const std::string> args, std::ostream& out, std::ost
       message(err, "error", assembled.failure->text);
       return kSimNotStarted;
     }
-    output.Stream() << "body,element,y,z,angle\n";
+    output.Write("body,element,y,z,angle\n");
     for (int b = 1; b <= task.BodyCount(); ++b) {
       const int element = task.BodyElement(b);
       const TBody* body = task.Body(element);
-      output.Stream() << b << "," << element << "," << FormatReal(body->r2) << ","
-                      << FormatReal(body->r3) << "," << FormatReal(body->ang) << "\n";
+      output.Write(std::to_string(b) + "," + std::to_string(element) + "," +
+                   FormatReal(body->r2) + "," + FormatReal(body->r3) + "," +
+                   FormatReal(body->ang) + "\n");
     }
-    return output.Commit() ? kSimOk : kSimFileError;
+    if (const std::optional<std::string> failure = output.Commit()) {
+      err << "mobrik-sim: error: " << *failure << "\n";
+      return kSimFileError;
+    }
+    return kSimOk;
   }
 
   TRun run(task);
@@ -216,21 +226,23 @@ int RunSimCommand(std::span<const std::string> args, std::ostream& out, std::ost
     message(err, "error", start.failure->text);
     return kSimNotStarted;
   }
-  output.Stream() << header(task, run.Simulation()->BodyCount());
+  output.Write(header(task, run.Simulation()->BodyCount()));
   while (run.Running()) {
-    if (run.NextFrame()) output.Stream() << frameLine(task, *run.Simulation());
+    if (run.NextFrame()) output.Write(frameLine(task, *run.Simulation()));
+    // Output that cannot be written ends the run: nothing more of it would arrive.
+    if (!output.Good()) run.Stop();
   }
   const RunResult result = run.Finish();
   if (result.warning) message(err, "warning", result.warning->text);
-  const bool written = output.Commit();
+  const std::optional<std::string> written = output.Commit();
   if (result.error) {
     message(err, "error", result.error->text);
     err << "  at t=" << FormatReal(result.time) << " s after " << result.frames << " frames\n";
+    if (written) err << "mobrik-sim: error: " << *written << "\n";
     return kSimRunFailed;
   }
-  if (!written) {
-    err << "mobrik-sim: error: can not write " << (options.csv.empty() ? "the output" : options.csv)
-        << "\n";
+  if (written) {
+    err << "mobrik-sim: error: " << *written << "\n";
     return kSimFileError;
   }
   return kSimOk;

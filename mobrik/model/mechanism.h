@@ -14,6 +14,9 @@ namespace mobrik {
 
 // Options of a run and of the options dialog.
 struct TaskOptions {
+  // The accuracies the options dialog offers, 10^-2 down to 10^-7.
+  static constexpr ValueRange kPrecisionRange{1e-7, 1e-2};
+
   double ftime = 10.0;        // end time of a run, s
   double fprecision = 1e-4;   // accuracy of the integrator
   double fframe = 25.0;       // frames per second

@@ -655,7 +655,7 @@ class Reader {
       o.fframemax = defaults.fframemax;
     }
     clampOption(o.ftime, {double(o.ftimemin), double(o.ftimemax)}, "ftime", m_timeLine);
-    clampOption(o.fprecision, {1e-7, 1e-2}, "fprecision", m_precisionLine);
+    clampOption(o.fprecision, TaskOptions::kPrecisionRange, "fprecision", m_precisionLine);
     clampOption(o.fframe, {double(o.fframemin), double(o.fframemax)}, "fframe", m_frameLine);
   }
 

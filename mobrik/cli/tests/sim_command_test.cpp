@@ -239,6 +239,14 @@ TEST(MobrikSim, FailuresHaveTheirExitStatusAndMessage) {
       {{empty, "--frames", "0"}, kSimUsage, "--frames 0 is not a number above 0"},
       {{empty, "--time", "abc"}, kSimUsage, "--time abc is not a number above 0"},
       {{empty, "--precision"}, kSimUsage, "--precision needs a value"},
+      // The accuracies the options dialog offers, as for a task file's value.
+      {{empty, "--precision", "1e-12"}, kSimUsage, "--precision 1e-12 is outside 1e-07 ... 0.01"},
+      {{empty, "--precision", "0.1"}, kSimUsage, "--precision 0.1 is outside 1e-07 ... 0.01"},
+      {{empty, "--precision", "1e-7", "--assemble"}, kSimOk, ""},
+      {{empty, "--csv", (folder / "none" / "out.csv").string()}, kSimFileError,
+       "cannot write " + (folder / "none" / "out.csv").string() +
+           ": cannot create a temporary file in " + (folder / "none").string() +
+           ": No such file or directory"},
       {{empty, "--fast"}, kSimUsage, "unknown option --fast"},
       {{empty, empty}, kSimUsage, "more than one task file"},
       {{(folder / "missing.msf").string()}, kSimFileError,
@@ -256,6 +264,39 @@ TEST(MobrikSim, FailuresHaveTheirExitStatusAndMessage) {
     EXPECT_EQ(run.status, c.status) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
+  std::filesystem::remove_all(folder);
+}
+
+// "-" is the standard output; a link given to --csv stays a link and the file it names gets the
+// lines, the same as on the standard output.
+TEST(MobrikSim, CsvToTheStandardOutputOrThroughALink) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("mobrik-sim-link-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "runs");
+  std::ofstream(folder / "runs" / "pendulum.csv") << "an older run";
+  std::filesystem::create_symlink("runs/pendulum.csv", folder / "latest.csv");
+  const std::vector<std::string> common{example("pendulum.msf"), "--time", "0.5"};
+
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = common;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return sim(args);
+  };
+  const Outcome plain = with({});
+  const Outcome dash = with({"--csv", "-"});
+  const Outcome linked = with({"--csv", (folder / "latest.csv").string()});
+  ASSERT_EQ(plain.status, kSimOk) << plain.err;
+  ASSERT_EQ(dash.status, kSimOk) << dash.err;
+  ASSERT_EQ(linked.status, kSimOk) << linked.err;
+  EXPECT_EQ(columns(plain.out).at("t").size(), 27u);  // 50 frames per second to just past 0.5 s
+  EXPECT_EQ(dash.out, plain.out);
+  EXPECT_EQ(linked.out, "");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "latest.csv"));
+  std::ifstream file(folder / "runs" / "pendulum.csv");
+  std::stringstream content;
+  content << file.rdbuf();
+  EXPECT_EQ(content.str(), plain.out);
   std::filesystem::remove_all(folder);
 }
 
