@@ -14,29 +14,15 @@ void TSimulation::StartRun() {
 }
 
 void TSimulation::StartRun(double tolerance, double largestStep) {
-  m_integrator.StartRun(m_topology, m_topology.Positions(), m_topology.Velocities(), tolerance,
-                        largestStep);
+  m_integrator.StartRun(m_topology.Equations(), m_topology.Positions(),
+                        m_topology.Velocities(), tolerance, largestStep);
   m_running = true;
 }
 
 TBodyPose TSimulation::Body(int body) const {
-  const BodyState& state = m_topology.State(body);
-  TBodyPose pose;
-  pose.y = state.y;
-  pose.z = state.z;
-  pose.angle = m_topology.Motion(body).angle;
-  pose.cosAngle = state.cosAngle;
-  pose.sinAngle = state.sinAngle;
-  pose.vy = state.vy;
-  pose.vz = state.vz;
-  pose.omega = state.omega;
-  if (m_running) {
-    const auto a = m_topology.BodyAcceleration(body, m_integrator.Accelerations());
-    pose.ay = a[0];
-    pose.az = a[1];
-    pose.epsilon = a[2];
-  }
-  return pose;
+  // The accelerations of the last evaluation, once the integrator has made one.
+  return m_topology.Kinematics().Pose(
+      body, m_running ? m_integrator.Accelerations() : std::span<const double>());
 }
 
 void TSimulation::ApplyToElements(TMechanism& mechanism) const {

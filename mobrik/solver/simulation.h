@@ -5,6 +5,7 @@
 //   run.StartRun();                      // accuracy fprecision, largest step 1 / fframe
 //   run.AdvanceTo(frameTime);            // integrate; throws ESolverError when the run must end
 //   TBodyPose pose = run.Body(1);        // computed position, velocity, acceleration of a body
+//                                        // (TBodyPose is in solver/body_kinematics.h)
 //   run.ApplyToElements(mechanism);      // move the body elements to the computed positions
 //   run.Release();                       // frees the solver arrays (the destructor does too)
 //
@@ -14,26 +15,12 @@
 #pragma once
 
 #include "model/mechanism.h"
+#include "solver/body_kinematics.h"
 #include "solver/integrator.h"
 #include "solver/solver_error.h"
 #include "solver/topology.h"
 
 namespace mobrik {
-
-// The computed state of one body.
-struct TBodyPose {
-  double y = 0.0;  // centre of mass: the user's X and Y, m
-  double z = 0.0;
-  double angle = 0.0;  // counted on from the initial angle, not wrapped, rad
-  double cosAngle = 1.0;
-  double sinAngle = 0.0;
-  double vy = 0.0;  // velocity of the centre, m/s
-  double vz = 0.0;
-  double omega = 0.0;  // angular velocity, rad/s
-  double ay = 0.0;     // acceleration of the centre, m/s^2 (last evaluation; 0 before a run)
-  double az = 0.0;
-  double epsilon = 0.0;  // angular acceleration, rad/s^2
-};
 
 class TSimulation {
  public:

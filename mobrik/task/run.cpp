@@ -6,6 +6,9 @@
 #include <string>
 
 #include "formula/formula.h"
+#include "solver/body_kinematics.h"
+#include "solver/joint_tree.h"
+#include "solver/loop_closure.h"
 
 namespace mobrik {
 namespace {
@@ -223,20 +226,24 @@ RunResult TRun::Finish() {
 AssembleResult AssembleTask(TMechanism& task) {
   AssembleResult result;
   try {
-    TSimulation simulation(task);
-    if (simulation.HasClosedLoops()) {
-      const bool closed = simulation.Assemble();
-      result.residual = simulation.AssemblyResidual();
+    // The joint tree, its bodies and its loops: no equations of motion, no integrator.
+    const TJointTree tree(task);
+    TBodyKinematics kinematics(tree);
+    TLoopClosure closure(tree);
+    std::vector<double> q = tree.InitialPositions(), v = tree.InitialVelocities();
+    const bool closed = closure.Assemble(kinematics, q, v);
+    if (tree.CutJointCount() > 0) {
+      result.residual = closure.AssemblyResidual();
       if (!closed) {
         result.failure = RunMessage{CanNotCalculateMessage(), MessageIcon::Error};
         return result;
       }
     }
     // Bodies keep their angle counted on from where it was, so joint angles keep their turns.
-    for (int body = 1; body <= simulation.BodyCount(); ++body) {
-      TBody* element = task.Body(simulation.BodyElement(body));
+    for (int body = 1; body <= tree.BodyCount(); ++body) {
+      TBody* element = task.Body(tree.BodyElement(body));
       if (element == nullptr) continue;
-      const TBodyPose pose = simulation.Body(body);
+      const TBodyPose pose = kinematics.Pose(body);
       element->r2 = pose.y;
       element->r3 = pose.z;
       element->ang = pose.angle;

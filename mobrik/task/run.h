@@ -123,7 +123,8 @@ struct AssembleResult {
 };
 
 // The Assemble command: closes every loop and leaves the bodies at the assembled positions
-// (without loops, at the positions their joints give them).
+// (without loops, at the positions their joints give them).  It needs the joint tree, the body
+// kinematics and the loop closure only.
 AssembleResult AssembleTask(TMechanism& task);
 
 }  // namespace mobrik

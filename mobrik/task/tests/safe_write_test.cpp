@@ -208,7 +208,8 @@ TEST_F(SafeWrite, FolderOrMissingFolderIsNamedWithTheReason) {
   fs::create_directories(m_folder / "sub");
   const auto folder = SafeWriteFile(m_folder / "sub", "x");
   ASSERT_TRUE(folder);
-  EXPECT_EQ(folder->Text(), (m_folder / "sub").string() + ": cannot replace a folder: Is a directory");
+  EXPECT_EQ(folder->Text(),
+            (m_folder / "sub").string() + ": cannot replace a folder: Is a directory");
   EXPECT_TRUE(fs::is_directory(m_folder / "sub"));
 
   const auto missing = SafeWriteFile(m_folder / "none" / "t.msf", "x");
