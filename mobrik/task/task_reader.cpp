@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "formula/real_text.h"
+#include "model/element_fields.h"
 #include "task/code_page.h"
 #include "task/task_file.h"
 
@@ -13,7 +14,6 @@ namespace mobrik {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kDegree = kPi / 180.0;
 
 enum class Section {
   Unknown, Body, Force, GrChain, BdData, GrObj, End, Main, Axes, GrVar, AnimWindow, GraphWindow
@@ -236,11 +236,7 @@ class Reader {
         finishElement();
         createElement(*statement);
       } else if (m_current != nullptr) {
-        if (statement->key == "npt" && GraphicElementOf(*m_current) != nullptr) {
-          readPoints(*statement, *GraphicElementOf(*m_current));
-        } else {
-          elementKey(*statement);
-        }
+        elementKey(*statement);
       }
       statement = next();
     }
@@ -257,156 +253,97 @@ class Reader {
       element = std::make_unique<TUnknownObject>(code);
     }
     m_current = element.get();
-    m_inertiaMissing = false;
+    m_computeAtEnd = false;
     m_task.AddElement(std::move(element));
   }
 
   void finishElement() {
     if (m_current == nullptr) return;
-    if (m_inertiaMissing) {
+    if (m_computeAtEnd) {
       if (auto* body = dynamic_cast<TBody*>(m_current)) body->RecomputeInertia();
     }
     m_current->PublishConstants(m_task.Constants());
     m_current = nullptr;
   }
 
+  // A key of the current element's kind (every other key is ignored), whichever of its
+  // sections it stands in.
   void elementKey(const Statement& s) {
+    const TElementField* field = FindElementField(m_current->KindCode(), s.key);
+    if (field == nullptr) return;
     TMechanicObject& e = *m_current;
-    const std::string& k = s.key;
-    if (k == "general") {
-      e.general = real(s) == 1.0;
-    } else if (k == "xcl") {
-      e.xcl = integer(s).value_or(e.xcl);
-    } else if (k == "ycl") {
-      e.ycl = integer(s).value_or(e.ycl);
-    } else if (k == "xml") {
-      e.xml = integer(s).value_or(e.xml);
-    } else if (k == "r1") {
-      e.r1 = real(s, TMechanicObject::kPositionRange);
-    } else if (k == "r2") {
-      e.r2 = real(s, TMechanicObject::kPositionRange);
-    } else if (k == "r3") {
-      e.r3 = real(s, TMechanicObject::kPositionRange);
-    } else if (k == "locx") {
-      e.locx = integer(s).value_or(e.locx);
-    } else if (k == "locy") {
-      e.locy = integer(s).value_or(e.locy);
-    } else if (auto* body = dynamic_cast<TBody*>(&e)) {
-      bodyKey(s, *body);
-    } else if (auto* connector = dynamic_cast<TCustomMechanicObject*>(&e)) {
-      connectorKey(s, *connector);
-    } else if (auto* torque = dynamic_cast<TCustomTorque*>(&e)) {
-      if (k == "torqueowner") torque->torqueowner = integer(s).value_or(0);
-      forceKey(s);
+    switch (field->type) {
+      case FieldType::Real: realField(s, *field); break;
+      case FieldType::Integer: integerField(s, *field); break;
+      case FieldType::Reference:
+        field->access.set(e, integer(s).value_or(0));  // checked once every element is known
+        break;
+      case FieldType::Flag: field->access.set(e, real(s) == 1.0 ? 1.0 : 0.0); break;
+      case FieldType::Remark: field->access.setText(e, remark(s)); break;
+      case FieldType::Formula: field->access.setText(e, Cp1251ToUtf8(s.value)); break;
+      case FieldType::Choice: choiceField(s, *field); break;
+      case FieldType::Points: readPoints(s, *GraphicElementOf(e)); break;
     }
   }
 
-  void bodyKey(const Statement& s, TBody& body) {
-    const std::string& k = s.key;
-    if (k == "mass") {
-      body.mass = real(s, TBody::kMassRange);
-    } else if (k == "ix") {
-      const double value = real(s);
-      if (value > 0.0) {
-        body.ix = value;
-        m_inertiaMissing = false;
-      } else {
-        problem(s, "must be above 0");
-        m_inertiaMissing = true;  // recomputed from the dimensions at the end of the element
-      }
-    } else if (k == "ang") {
-      const ValueRange degrees = TBody::kAngleDegreesRange;
-      body.ang = real(s, {degrees.min * kDegree, degrees.max * kDegree});
-    } else if (k == "v0") {
-      body.v0 = real(s, TBody::kSpeedRange);
-    } else if (k == "angv") {
-      const double value = real(s);
-      body.angv = value;
-      if (!(value >= 0.0 && value <= 2.0 * kPi)) {
-        problem(s, "is outside 0 ... 2*pi");
-        body.angv = value - 2.0 * kPi * std::floor(value / (2.0 * kPi));  // the same direction
-      }
-    } else if (auto* brick = dynamic_cast<TBrick*>(&body)) {
-      if (k == "a") brick->a = real(s, TBrick::kSizeRange);
-      if (k == "b") brick->b = real(s, TBrick::kSizeRange);
-    } else if (auto* wheel = dynamic_cast<TWheel*>(&body)) {
-      if (k == "a") wheel->a = real(s, TWheel::kSemiAxisARange);
-      if (k == "b") wheel->b = real(s, TWheel::kSemiAxisBRange);
-      if (k == "wtype") integer(s, TWheel::kDisk, TWheel::kRing, wheel->wtype);
-    } else if (auto* pendulum = dynamic_cast<TPendulum*>(&body)) {
-      if (k == "l") pendulum->l = real(s, TPendulum::kLengthRange);
-      if (k == "rb") pendulum->rb = real(s, TPendulum::kBigRadiusRange);
-      if (k == "rs") pendulum->rs = real(s, TPendulum::kSmallRadiusRange);
+  void realField(const Statement& s, const TElementField& field) {
+    TMechanicObject& e = *m_current;
+    if (field.check == FieldCheck::Clamp) {
+      field.access.set(e, real(s, StoredRange(field)));
+      return;
     }
-  }
-
-  void connectorKey(const Statement& s, TCustomMechanicObject& c) {
-    const std::string& k = s.key;
-    if (k == "bd1") {
-      c.bd1 = integer(s).value_or(0);  // checked once every element is known
-    } else if (k == "bd2") {
-      c.bd2 = integer(s).value_or(0);
-    } else if (k == "rp1x") {
-      c.rp1x = real(s, TMechanicObject::kPositionRange);
-    } else if (k == "rp1y") {
-      c.rp1y = real(s, TMechanicObject::kPositionRange);
-    } else if (k == "rp2x") {
-      c.rp2x = real(s, TMechanicObject::kPositionRange);
-    } else if (k == "rp2y") {
-      c.rp2y = real(s, TMechanicObject::kPositionRange);
-    } else if (auto* hinge = dynamic_cast<TRotateHinge*>(&c)) {
-      const ValueRange radius = TRotateHinge::kRadiusRange;
-      const double perKoef = TRotateHinge::kRadiusPerKoef;
-      if (k == "visualkoef") hinge->visualkoef = real(s, {radius.min / perKoef, radius.max / perKoef});
-      if (k == "v0_") hinge->v0_ = real(s, TRotateHinge::kVelocityRange);
-    } else if (auto* slider = dynamic_cast<TTranslationalHinge*>(&c)) {
-      const ValueRange size = TTranslationalHinge::kDrawingSizeRange;
-      if (k == "l1") slider->l1 = real(s, size);
-      if (k == "l2") slider->l2 = real(s, size);
-      if (k == "h1") slider->h1 = real(s, size);
-      if (k == "h2") slider->h2 = real(s, size);
-      if (k == "v0_") slider->v0_ = real(s, TTranslationalHinge::kVelocityRange);
-      if (k == "angle1") slider->angle1 = real(s);
-      if (k == "angle2") slider->angle2 = real(s);
-    } else if (auto* spring = dynamic_cast<TSpring*>(&c)) {
-      if (k == "rspr") spring->rspr = real(s, TSpring::kRadiusRange);
-      if (k == "cz") spring->cz = real(s, TSpring::kStiffnessRange);
-      if (k == "cy") spring->cy = real(s);
-      if (k == "l0") spring->l0 = real(s, TSpring::kFreeLengthRange);
-    } else {
-      forceKey(s);
+    if (field.check == FieldCheck::Positive) {
+      field.access.set(e, positive(s, field.access.get(e)));
+      return;
     }
-  }
-
-  void forceKey(const Statement& s) {
-    const std::string& k = s.key;
-    if (TAnaliticElement* analitic = AnaliticElementOf(*m_current)) {
-      if (k == "remark") analitic->remark = remark(s);
-      if (k == "formule") analitic->formula = Cp1251ToUtf8(s.value);
-    } else if (TGraphicElement* graph = GraphicElementOf(*m_current)) {
-      if (k == "remark") {
-        graph->remark = remark(s);
-      } else if (k == "x_real") {
-        graph->x_real = positive(s, graph->x_real);
-      } else if (k == "y_real") {
-        graph->y_real = positive(s, graph->y_real);
-      } else if (k == "x_pixls") {
-        integer(s, 1, 10000, graph->x_pixls);
-      } else if (k == "y_pixls") {
-        integer(s, 1, 10000, graph->y_pixls);
-      } else if (k == "fconnecttype") {
-        graph->connection = s.value == "spline" ? GraphConnection::Spline : GraphConnection::Polygon;
-      } else if (k == "argument") {
-        if (s.value == "_x_") {
-          graph->argument = GraphArgument::X;
-        } else if (s.value == "_v_") {
-          graph->argument = GraphArgument::V;
-        } else if (s.value == "_t_") {
-          graph->argument = GraphArgument::T;
+    const double value = real(s);
+    switch (field.check) {
+      case FieldCheck::Wrap:
+        if (value >= 0.0 && value <= 2.0 * kPi) {
+          field.access.set(e, value);
         } else {
-          problem(s, "is not _x_, _v_ or _t_");
+          problem(s, "is outside 0 ... 2*pi");
+          field.access.set(e, value - 2.0 * kPi * std::floor(value / (2.0 * kPi)));  // same way
         }
+        break;
+      case FieldCheck::PositiveOrComputed:
+        if (value > 0.0) {
+          field.access.set(e, value);
+          m_computeAtEnd = false;
+        } else {
+          problem(s, "must be above 0");
+          m_computeAtEnd = true;  // computed from the dimensions at the end of the element
+        }
+        break;
+      default: field.access.set(e, value); break;
+    }
+  }
+
+  // An integer; a malformed one, or one outside the range of a Keep field, leaves the value.
+  void integerField(const Statement& s, const TElementField& field) {
+    const std::optional<int> value = integer(s);
+    if (!value) return;
+    if (field.check == FieldCheck::Keep && !field.range.Contains(*value)) {
+      problem(s, "is outside " + std::to_string(static_cast<int>(field.range.min)) + " ... " +
+                     std::to_string(static_cast<int>(field.range.max)));
+      return;
+    }
+    field.access.set(*m_current, *value);
+  }
+
+  void choiceField(const Statement& s, const TElementField& field) {
+    const auto word = std::find(field.choices.begin(), field.choices.end(), s.value);
+    if (word != field.choices.end()) {
+      field.access.set(*m_current, static_cast<double>(word - field.choices.begin()));
+    } else if (field.otherChoice >= 0) {
+      field.access.set(*m_current, field.otherChoice);
+    } else {
+      std::string words;
+      for (std::size_t i = 0; i < field.choices.size(); ++i) {
+        words += (i == 0 ? "" : i + 1 == field.choices.size() ? " or " : ", ");
+        words += field.choices[i];
       }
+      problem(s, "is not " + words);
     }
   }
 
@@ -674,7 +611,7 @@ class Reader {
   std::string_view m_line;
   std::size_t m_linePos = std::string_view::npos;
   TMechanicObject* m_current = nullptr;
-  bool m_inertiaMissing = false;
+  bool m_computeAtEnd = false;  // a value the element computes was wrong: the inertia
   int m_timeLine = 0;
   int m_precisionLine = 0;
   int m_frameLine = 0;

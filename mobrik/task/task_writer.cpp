@@ -1,6 +1,7 @@
 // Writing task files: one statement per line, main section first, then the elements in list
 // order, the windows and the end mark.
 #include "formula/real_text.h"
+#include "model/element_fields.h"
 #include "task/code_page.h"
 #include "task/safe_write.h"
 #include "task/task_file.h"
@@ -26,19 +27,22 @@ class Writer {
 
  private:
   void header(const char* name) { m_out += std::string("with ") + name + "\n"; }
-  void key(const char* name, const std::string& value) { m_out += std::string(name) + "=" + value + "\n"; }
-  void key(const char* name, double value) { key(name, FormatReal(value)); }
-  void key(const char* name, int value) { key(name, std::to_string(value)); }
-  void key(const char* name, bool value) { key(name, std::string(value ? "true" : "false")); }
+  void key(std::string_view name, const std::string& value) {
+    m_out.append(name);
+    m_out += "=" + value + "\n";
+  }
+  void key(std::string_view name, double value) { key(name, FormatReal(value)); }
+  void key(std::string_view name, int value) { key(name, std::to_string(value)); }
+  void key(std::string_view name, bool value) { key(name, std::string(value ? "true" : "false")); }
 
   // Blanks of a remark are stored as '_'; a ';' or a line break would end the statement.
-  void remark(const std::string& text) {
+  void remark(std::string_view name, const std::string& text) {
     std::string stored = Utf8ToCp1251(text);
     for (char& c : stored) {
       if (c == ' ' || c == '\t' || c == '\n' || c == '\r') c = '_';
       if (c == ';') c = ',';
     }
-    key("remark", stored);
+    key(name, stored);
   }
 
   void placement(const WindowPlacement& p) {
@@ -76,104 +80,52 @@ class Writer {
     placement(task.mainWindow);
   }
 
+  // The element's fields in the order of its kind's table: its data section, then the force
+  // section when the kind has one.
   void writeElement(const TMechanicObject& e) {
     header("body");
     key("objtype", e.KindCode());
+    const std::span<const TElementField> fields = ElementFields(e.KindCode());
     header("bd_data");
-    key("general", e.general ? 1 : 0);
-    key("xcl", e.xcl);
-    key("ycl", e.ycl);
-    key("xml", e.xml);
-    key("r1", e.r1);
-    key("r2", e.r2);
-    key("r3", e.r3);
-    key("locx", e.locx);
-    key("locy", e.locy);
-    if (const auto* body = dynamic_cast<const TBody*>(&e)) {
-      key("mass", body->mass);
-      key("ix", body->ix);
-      key("ang", body->ang);
-      key("v0", body->v0);
-      key("angv", body->angv);
+    for (const TElementField& field : fields) {
+      if (field.section == FieldSection::Data) writeField(e, field);
     }
-    if (const auto* brick = dynamic_cast<const TBrick*>(&e)) {
-      key("a", brick->a);
-      key("b", brick->b);
-    } else if (const auto* wheel = dynamic_cast<const TWheel*>(&e)) {
-      key("a", wheel->a);
-      key("b", wheel->b);
-      key("wtype", wheel->wtype);
-    } else if (const auto* pendulum = dynamic_cast<const TPendulum*>(&e)) {
-      key("l", pendulum->l);
-      key("rb", pendulum->rb);
-      key("rs", pendulum->rs);
-    } else if (const auto* c = dynamic_cast<const TCustomMechanicObject*>(&e)) {
-      writeConnector(*c);
-    } else if (const auto* torque = dynamic_cast<const TCustomTorque*>(&e)) {
-      key("torqueowner", torque->torqueowner);
-      if (const auto* analitic = dynamic_cast<const TAnaliticTorque*>(&e)) {
-        writeAnalitic(analitic->element);
-      } else if (const auto* graph = dynamic_cast<const TGraphicTorque*>(&e)) {
-        writeGraph(graph->element);
+    bool forceSection = false;
+    for (const TElementField& field : fields) {
+      if (field.section != FieldSection::Force) continue;
+      if (!forceSection) header("force");
+      forceSection = true;
+      writeField(e, field);
+    }
+  }
+
+  void writeField(const TMechanicObject& e, const TElementField& field) {
+    const std::string_view name = field.key;
+    switch (field.type) {
+      case FieldType::Real: key(name, field.access.get(e)); break;
+      case FieldType::Integer:
+      case FieldType::Reference:
+      case FieldType::Flag: key(name, static_cast<int>(field.access.get(e))); break;
+      case FieldType::Remark: remark(name, field.access.getText(e)); break;
+      case FieldType::Formula: {
+        std::string formula;
+        for (char c : Utf8ToCp1251(field.access.getText(e))) {
+          if (c != ' ' && c != '\t' && c != ';' && c != '\n' && c != '\r') formula.push_back(c);
+        }
+        key(name, formula);
+        break;
       }
-    }
-  }
-
-  void writeConnector(const TCustomMechanicObject& c) {
-    key("bd1", c.bd1);
-    key("bd2", c.bd2);
-    key("rp1x", c.rp1x);
-    key("rp1y", c.rp1y);
-    key("rp2x", c.rp2x);
-    key("rp2y", c.rp2y);
-    if (const auto* hinge = dynamic_cast<const TRotateHinge*>(&c)) {
-      key("visualkoef", hinge->visualkoef);
-      key("v0_", hinge->v0_);
-    } else if (const auto* slider = dynamic_cast<const TTranslationalHinge*>(&c)) {
-      key("l1", slider->l1);
-      key("l2", slider->l2);
-      key("h1", slider->h1);
-      key("h2", slider->h2);
-      key("v0_", slider->v0_);
-      key("angle1", slider->angle1);
-      key("angle2", slider->angle2);
-    } else if (const auto* spring = dynamic_cast<const TSpring*>(&c)) {
-      key("rspr", spring->rspr);
-      key("cz", spring->cz);
-      key("cy", spring->cy);
-      key("l0", spring->l0);
-    } else if (const auto* analitic = dynamic_cast<const TAnaliticForce*>(&c)) {
-      writeAnalitic(analitic->element);
-    } else if (const auto* graph = dynamic_cast<const TGraphicForce*>(&c)) {
-      writeGraph(graph->element);
-    }
-  }
-
-  void writeAnalitic(const TAnaliticElement& element) {
-    header("force");
-    remark(element.remark);
-    std::string formula;
-    for (char c : Utf8ToCp1251(element.formula)) {
-      if (c != ' ' && c != '\t' && c != ';' && c != '\n' && c != '\r') formula.push_back(c);
-    }
-    key("formule", formula);
-  }
-
-  void writeGraph(const TGraphicElement& graph) {
-    header("force");
-    remark(graph.remark);
-    key("x_real", graph.x_real);
-    key("y_real", graph.y_real);
-    key("x_pixls", graph.x_pixls);
-    key("y_pixls", graph.y_pixls);
-    key("fconnecttype",
-        std::string(graph.connection == GraphConnection::Spline ? "spline" : "polygon"));
-    key("argument", std::string(graph.argument == GraphArgument::X   ? "_x_"
-                                : graph.argument == GraphArgument::V ? "_v_"
-                                                                     : "_t_"));
-    key("npt", static_cast<int>(graph.Points().size()));
-    for (const TGraphicElement::Point& p : graph.Points()) {
-      m_out += FormatReal(p.x) + " " + FormatReal(p.y) + "\n";
+      case FieldType::Choice:
+        key(name, std::string(field.choices[static_cast<std::size_t>(field.access.get(e))]));
+        break;
+      case FieldType::Points: {
+        const TGraphicElement& graph = *GraphicElementOf(e);
+        key(name, static_cast<int>(graph.Points().size()));
+        for (const TGraphicElement::Point& p : graph.Points()) {
+          m_out += FormatReal(p.x) + " " + FormatReal(p.y) + "\n";
+        }
+        break;
+      }
     }
   }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/element_fields.h"
 #include "task_generator.h"
 
 namespace mobrik {
@@ -182,6 +183,71 @@ TEST(TaskFile, GeneratedTasksSurviveAWriteAndARead) {
     EXPECT_EQ(back.options, task.options);
     EXPECT_EQ(back.graphWindows, task.graphWindows);
     EXPECT_EQ(back.animWindows, task.animWindows);
+  }
+}
+
+// Every field of every kind's table is written and read back: each gets a value other than its
+// default (inside its dialog range), and the task read from the file holds it.
+TEST(TaskFile, EveryFieldOfEveryKindSurvivesAWriteAndARead) {
+  const int kinds[] = {kBrickKind,        kWheelKind,         kPendulumKind,
+                       kSpringKind,       kRotateHingeKind,   kTranslationalHingeKind,
+                       kGraphicForceKind, kAnaliticForceKind, kAnaliticTorqueKind,
+                       kGraphicTorqueKind};
+  for (int kind : kinds) {
+    TMechanism task;
+    task.AddElement(CreateElement(kBrickKind));        // 1: a body to join
+    task.AddElement(CreateElement(kRotateHingeKind));  // 2: a joint for a torque
+    std::unique_ptr<TMechanicObject> element = CreateElement(kind);
+    int changed = 0;
+    for (const TElementField& field : ElementFields(kind)) {
+      switch (field.type) {
+        case FieldType::Real: {
+          const ValueRange range = StoredRange(field);
+          const bool bounded = field.check == FieldCheck::Clamp || field.check == FieldCheck::Wrap;
+          field.access.set(*element, bounded ? range.min + 0.3 * (range.max - range.min) + 1e-3
+                                             : 0.7 + 0.01 * ++changed);
+          break;
+        }
+        case FieldType::Integer:
+          field.access.set(*element, field.check == FieldCheck::Keep ? field.range.max : 321);
+          break;
+        case FieldType::Reference:
+          field.access.set(*element, field.key == "torqueowner" ? 2 : 1);
+          break;
+        case FieldType::Flag: field.access.set(*element, 1); break;
+        case FieldType::Remark: field.access.setText(*element, "my remark"); break;
+        case FieldType::Formula: field.access.setText(*element, "3*t+x"); break;
+        case FieldType::Choice:
+          field.access.set(*element, static_cast<double>(field.choices.size() - 1));
+          break;
+        case FieldType::Points:
+          ASSERT_TRUE(GraphicElementOf(*element)->SetPoints({{0, 1}, {1, 2}, {2, 0.5}, {4, -1}}));
+          break;
+      }
+    }
+    const TMechanicObject& original = *element;
+    task.AddElement(std::move(element));
+
+    TMechanism back;
+    const TaskFileReport report = ReadTaskText(WriteTaskText(task), back);
+    ASSERT_FALSE(report.incorrectData) << kind << ": " << report.details.front();
+    const TMechanicObject& read = *back.Element(3);
+    ASSERT_EQ(read.KindCode(), kind);
+    for (const TElementField& field : ElementFields(kind)) {
+      // The screen position is recomputed from the position and the view when a file is read.
+      if (field.key == "locx" || field.key == "locy") continue;
+      if (field.access.get != nullptr) {
+        EXPECT_EQ(field.access.get(read), field.access.get(original)) << kind << " " << field.key;
+        if (field.defaultValue) {
+          EXPECT_NE(field.access.get(read), *field.defaultValue) << kind << " " << field.key;
+        }
+      } else if (field.access.getText != nullptr) {
+        EXPECT_EQ(field.access.getText(read), field.access.getText(original)) << field.key;
+      }
+    }
+    if (const TGraphicElement* graph = GraphicElementOf(read)) {
+      EXPECT_EQ(graph->Points(), GraphicElementOf(original)->Points());
+    }
   }
 }
 
