@@ -12,9 +12,9 @@ namespace mobrik {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-const int kKinds[] = {kBrickKind,           kWheelKind,          kPendulumKind,
-                      kSpringKind,          kRotateHingeKind,    kTranslationalHingeKind,
-                      kGraphicForceKind,    kAnaliticForceKind,  kAnaliticTorqueKind,
+const int kKinds[] = {kBrickKind,        kWheelKind,         kPendulumKind,
+                      kSpringKind,       kRotateHingeKind,   kTranslationalHingeKind,
+                      kGraphicForceKind, kAnaliticForceKind, kAnaliticTorqueKind,
                       kGraphicTorqueKind};
 
 TEST(ElementFields, NewElementsHoldTheDefaultsOfTheirTable) {
@@ -41,13 +41,20 @@ TEST(ElementFields, EachKindHasItsOwnKeys) {
     bool present;
   };
   const Case cases[] = {
-      {kBrickKind, "a", true},          {kBrickKind, "wtype", false},
-      {kWheelKind, "wtype", true},      {kPendulumKind, "rb", true},
-      {kSpringKind, "l0", true},        {kSpringKind, "mass", false},
-      {kRotateHingeKind, "visualkoef", true}, {kTranslationalHingeKind, "angle2", true},
-      {kGraphicForceKind, "npt", true}, {kAnaliticForceKind, "npt", false},
-      {kAnaliticTorqueKind, "torqueowner", true}, {kAnaliticTorqueKind, "bd1", false},
-      {kGraphicTorqueKind, "argument", true}, {12, "r2", true},  // an unknown kind
+      {kBrickKind, "a", true},
+      {kBrickKind, "wtype", false},
+      {kWheelKind, "wtype", true},
+      {kPendulumKind, "rb", true},
+      {kSpringKind, "l0", true},
+      {kSpringKind, "mass", false},
+      {kRotateHingeKind, "visualkoef", true},
+      {kTranslationalHingeKind, "angle2", true},
+      {kGraphicForceKind, "npt", true},
+      {kAnaliticForceKind, "npt", false},
+      {kAnaliticTorqueKind, "torqueowner", true},
+      {kAnaliticTorqueKind, "bd1", false},
+      {kGraphicTorqueKind, "argument", true},
+      {12, "r2", true},  // an unknown kind
       {12, "mass", false},
   };
   for (const Case& c : cases) {
