@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "project/checksum.h"
+#include "project/safe_write.h"
 #include "project/tests/sample_project.h"
 
 namespace fs = std::filesystem;
@@ -233,7 +234,7 @@ TEST(ProjectFile, FailedWriteLeavesTheLastGoodFile) {
   rlimit limited = old;
   limited.rlim_cur = 1024;
   setrlimit(RLIMIT_FSIZE, &limited);
-  EXPECT_THROW(kalvex::writeProjectFile(path, large), ProjectFileError);
+  EXPECT_THROW(kalvex::writeProjectFile(path, large), kalvex::FileWriteError);
   setrlimit(RLIMIT_FSIZE, &old);
 
   EXPECT_EQ(kalvex::readProjectFile(path), small);

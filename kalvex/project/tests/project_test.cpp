@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "project/date_time.h"
+#include "project/safe_write.h"
 #include "project/worksheet_kinds.h"
 
 namespace fs = std::filesystem;
@@ -363,7 +364,7 @@ TEST_F(ProjectModel, AFailedSaveKeepsTheProjectModified) {
   TProjectPage& page = project.addPage("TAttenuatorForm", "pad");
   page.openWindow();
   windowOf(page)->type("1 dB");
-  EXPECT_THROW(project.saveToFile("/nonexistent-folder/p.kvp"), kalvex::ProjectFileError);
+  EXPECT_THROW(project.saveToFile("/nonexistent-folder/p.kvp"), kalvex::FileWriteError);
   EXPECT_TRUE(project.isModified());
   EXPECT_TRUE(page.modifiedFlag());
 }
