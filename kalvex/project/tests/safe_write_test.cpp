@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <thread>
+
+#include "project/tests/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -151,15 +151,11 @@ TEST_F(SafeWrite, PermissionBitsOfTheReplacedFileAreKept) {
 TEST_F(SafeWrite, FullDiskLeavesTheOldFileAndNoTemporary) {
   const fs::path path = m_folder / "p.kvp";
   put(path, "the last good save");
-  // A file size limit makes the write fail part-way, as a full disk would.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit limited = old;
-  limited.rlim_cur = 1024;
-  setrlimit(RLIMIT_FSIZE, &limited);
-  const std::string message = errorOf(path, std::string(4000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &old);
+  std::string message;
+  {
+    const kalvex::testing::ScopedFileSizeLimit fullDisk(1024);
+    message = errorOf(path, std::string(4000, 'x'));
+  }
   EXPECT_EQ(message, "Cannot write file " + path.string() + ": File too large");
   EXPECT_EQ(contentOf(path), "the last good save");
   EXPECT_EQ(namesIn(m_folder), std::set<std::string>{"p.kvp"});
