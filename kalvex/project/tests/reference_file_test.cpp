@@ -38,7 +38,7 @@ TEST(ReferenceFile, HeaderAndPageRecordsReadAsGenerated) {
       // 2022-11-08 14:15:30 is day 44873 (2023-03-15 is day 45000, 127 days later).
       {"TInductorForm", "Tank coil ° 7 MHz", days(44873, 51330), days(44928, 21600), 1, -5, 120, 0,
        0, true, 341},
-      {"TLCRForm", "Never written", days(45351, 0), days(45351, 0), 0, 0, 40, 0, 0, false, 0},
+      {"TInductorForm", "Never written", days(45351, 0), days(45351, 0), 0, 0, 40, 0, 0, false, 0},
       {"TAttenuatorForm", "Pad", days(45352, 86399), days(45353, 1), 1, 300, 200, 400, 250, false,
        14},
   };

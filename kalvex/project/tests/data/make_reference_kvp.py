@@ -103,7 +103,7 @@ def build():
     pages = [
         page("TInductorForm", "Tank coil \u00b0 7 MHz", tdatetime(2022, 11, 8, 14, 15, 30),
              tdatetime(2023, 1, 2, 6, 0, 0), 1, -5, 120, 0, 0, 1, inductor),
-        page("TLCRForm", "Never written", tdatetime(2024, 2, 29, 0, 0, 0),
+        page("TInductorForm", "Never written", tdatetime(2024, 2, 29, 0, 0, 0),
              tdatetime(2024, 2, 29, 0, 0, 0), 0, 0, 40, 0, 0, 0, b""),
         page("TAttenuatorForm", "Pad", tdatetime(2024, 3, 1, 23, 59, 59),
              tdatetime(2024, 3, 2, 0, 0, 1), 1, 300, 200, 400, 250, 0, attenuator),
