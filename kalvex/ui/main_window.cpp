@@ -14,7 +14,7 @@
 #include "ui/page_dialogs.h"
 #include "ui/project_form.h"
 #include "ui/user_dialogs.h"
-#include "ui/worksheet_form.h"
+#include "ui/worksheets/register_worksheets.h"
 
 namespace kalvex {
 namespace {

@@ -289,11 +289,18 @@ Result runTab(Body body) {
   return result;
 }
 
-std::string unitName(LengthUnit units) {
+// The report text of a computed length: the number and its unit.
+std::string withUnit(const std::string& text, LengthUnit units) {
+  return text.empty() ? text : text + " " + inductorUnitName(units);
+}
+
+}  // namespace
+
+std::string inductorUnitName(LengthUnit units) {
   return units == LengthUnit::Millimetres ? "mm" : "inches";
 }
 
-std::string wireCaption(WireSystem system) {
+std::string inductorWireCaption(WireSystem system) {
   switch (system) {
     case WireSystem::Swg: return "Wire Size (SWG)";
     case WireSystem::Awg: return "Wire Size (AWG)";
@@ -302,13 +309,6 @@ std::string wireCaption(WireSystem system) {
   }
   return "Wire Diameter (mm)";
 }
-
-// The report text of a computed length: the number and its unit.
-std::string withUnit(const std::string& text, LengthUnit units) {
-  return text.empty() ? text : text + " " + unitName(units);
-}
-
-}  // namespace
 
 float swgDiameterIn(int gauge) { return kSwg[static_cast<std::size_t>(gauge - kSwgFirst)]; }
 float awgDiameterIn(int gauge) { return kAwg[static_cast<std::size_t>(gauge)]; }
@@ -433,7 +433,7 @@ std::vector<ResultText> inductorAnalyseTexts(const InductorAnalyseResult& result
 
 WorksheetReport inductorReport(const InductorRequest& request, const InductorDesignResult& design,
                                const InductorAnalyseResult& analyse) {
-  const std::string units = unitName(request.units);
+  const std::string units = inductorUnitName(request.units);
   const std::string lengthCaption = "Length (" + units + ")";
   const std::string formCaption = "Form Diameter (" + units + ")";
   WorksheetReport report{"Single Layer Solenoid Inductor", {}};
@@ -441,7 +441,7 @@ WorksheetReport inductorReport(const InductorRequest& request, const InductorDes
   ReportSection designPart{"Design", {{"", "Inductance (uH)", request.inductance},
                                       {"", formCaption, request.formDiamD}}};
   designPart.lines.push_back(request.wireIsInput
-                                 ? ResultText{"", wireCaption(request.wireSizes), request.wireDiamD}
+                                 ? ResultText{"", inductorWireCaption(request.wireSizes), request.wireDiamD}
                                  : ResultText{"", lengthCaption, request.lengthD});
   designPart.lines.push_back({"", "Q at Frequency (MHz)", request.qFrequD});
   for (ResultText line : inductorDesignTexts(design)) {
@@ -455,7 +455,7 @@ WorksheetReport inductorReport(const InductorRequest& request, const InductorDes
   designPart.lines.push_back({"", "Message:", std::string(stopMessage(design.stop))});
 
   ReportSection analysePart{"Analyse", {{"", formCaption, request.formDiamA},
-                                        {"", wireCaption(request.wireSizes), request.wireDiamA},
+                                        {"", inductorWireCaption(request.wireSizes), request.wireDiamA},
                                         {"", lengthCaption, request.lengthA},
                                         {"", "Turns", request.turnsA},
                                         {"", "Q at Frequency (MHz)", request.qFrequA}}};

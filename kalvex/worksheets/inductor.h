@@ -59,6 +59,10 @@ WireSize wireSizeOf(WireSystem system, double number);
 // mm more or less.  A text that is not a number is returned unchanged.
 std::string spinWireText(WireSystem system, std::string_view text, bool up);
 
+// Captions that depend on the groups: "Wire Size (AWG)", "Wire Diameter (mm)", ...; "inches", "mm".
+std::string inductorWireCaption(WireSystem system);
+std::string inductorUnitName(LengthUnit units);
+
 // Every input of the window: the option groups, the design tab's choice of input field, and the
 // texts of the fields.  The defaults are those of a new page.
 struct InductorRequest {
