@@ -179,6 +179,7 @@ TWorksheetWindow* TProject::constructWindow(const std::string& className) const 
 
 void TProject::empty() {
   m_activation.clear();
+  m_cascade = 0;
   for (const auto& page : m_pages) page->dropWindow();
   m_pages.clear();
   m_title.clear();
@@ -237,8 +238,18 @@ TProjectPage& TProject::addPage(const std::string& className, const std::string&
   page.m_record.created = nowDateTime();
   page.m_record.altered = page.m_record.created;
   page.m_record.title = title;
-  page.m_record.left = 0;
-  page.m_record.top = toInt16(m_screen.newWindowTop());
+  // New windows cascade: each a caption height right of and below the one added before, starting
+  // again at the top once the next would pass the middle of the screen.
+  const int step = m_screen.captionHeight();
+  const int top = m_screen.newWindowTop();
+  const WindowRect screen = m_screen.availableScreenNear(0, top);
+  if (top + m_cascade * step > screen.top + screen.height / 2 ||
+      m_cascade * step > screen.width / 2) {
+    m_cascade = 0;
+  }
+  page.m_record.left = toInt16(screen.left + m_cascade * step);
+  page.m_record.top = toInt16(top + m_cascade * step);
+  ++m_cascade;
   page.m_modified = true;
   m_modified = true;
   return page;

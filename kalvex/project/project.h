@@ -166,7 +166,8 @@ class TProject {
   void saveToFile(const std::string& name);
 
   TProjectPage& addEmptyPage(int kind);
-  // A new page of a kind; throws UnknownClassNameError.
+  // A new page of a kind, its window placed in a cascade below the main window so that new
+  // windows do not hide each other; throws UnknownClassNameError.
   TProjectPage& addPage(const std::string& className, const std::string& title);
   // Copies a page under a new title; the copy has the data as last stored and no window.
   TProjectPage& copyPage(const TProjectPage& source, const std::string& newTitle);
@@ -198,6 +199,7 @@ class TProject {
   bool m_open = false;
   bool m_modified = false;
   std::uint8_t m_windowState = kWindowNormal;
+  int m_cascade = 0;  // the place of the next new window in the cascade
 };
 
 }  // namespace kalvex

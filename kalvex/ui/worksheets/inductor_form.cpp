@@ -19,9 +19,6 @@
 namespace kalvex {
 namespace {
 
-// Result labels keep this many characters of room, so that the window does not jump as
-// results come and go.
-constexpr int kResultChars = 16;
 // Warnings wrap within this many characters.
 constexpr int kWarningChars = 46;
 
@@ -140,17 +137,20 @@ QWidget* TInductorForm::createDesignTab() {
 
   grid->addWidget(separator(), grid->rowCount(), 0, 1, 4);
   m_lengthLabelD = addResult(grid, "Adjusted Length =", "LengthTLabelD");
+  // The unit right after the number.
   m_lengthUnitD = new QLabel;
   m_lengthUnitD->setObjectName("LengthUnitTLabelD");
-  grid->addWidget(m_lengthUnitD, grid->rowCount() - 1, 2, 1, 2);
+  grid->removeWidget(m_lengthLabelD);
+  auto* lengthBox = new QHBoxLayout;
+  lengthBox->addWidget(m_lengthLabelD);
+  lengthBox->addWidget(m_lengthUnitD);
+  lengthBox->addStretch();
+  grid->addLayout(lengthBox, grid->rowCount() - 1, 1, 1, 3);
   m_turnsLabelD = addResult(grid, "Turns =", "TurnsTLabelD");
   m_wireLabelD = addResult(grid, "Wire Diameter =", "WireDiamTLabelD", &m_wireHeadD);
   m_wireHeadD->setObjectName("WireDaimHeadTLabelD");
   m_resonanceLabelD = addResult(grid, "Self Resonant Frequency =", "ResonanceTLabelD");
   m_qLabelD = addResult(grid, "Q Factor =", "QTLabelD");
-  for (QLabel* label : {m_lengthLabelD, m_turnsLabelD, m_wireLabelD, m_resonanceLabelD, m_qLabelD}) {
-    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * kResultChars);
-  }
   // The design's resonance and Q are those of the wanted inductance at the length before the
   // whole-turn adjustment; the note says so wherever they show.
   m_noteD = new QLabel("Resonance and Q: wanted inductance, length before whole turns");
@@ -185,9 +185,6 @@ QWidget* TInductorForm::createAnalyseTab() {
   m_inductanceLabelA = addResult(grid, "Inductance =", "InductanceTLabelA");
   m_resonanceLabelA = addResult(grid, "Self Resonant Frequency =", "ResonanceTLabelA");
   m_qLabelA = addResult(grid, "Q Factor =", "QTLabelA");
-  for (QLabel* label : {m_inductanceLabelA, m_resonanceLabelA, m_qLabelA}) {
-    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * kResultChars);
-  }
   m_warningA = warningLabel("WarningTLabelA");
   grid->addWidget(m_warningA, grid->rowCount(), 0, 1, 3);
   grid->setRowStretch(grid->rowCount(), 1);
