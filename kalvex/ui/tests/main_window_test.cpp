@@ -240,8 +240,13 @@ class MainWindowTest : public QObject {
       kalvex::TProjectPage& page = window->project().page(window->project().pageCount() - 1);
       auto* sheet = dynamic_cast<QWidget*>(page.window());
       QVERIFY(sheet != nullptr);
-      // Just below the main window's frame: the menu bar and the tool bar stay uncovered.
-      QCOMPARE(int(page.geometry().top), window->frameGeometry().bottom() + 1);
+      // Below the main window's frame: the menu bar and the tool bar stay uncovered.  The first
+      // new window sits right below it, the next one a step further down the cascade.
+      if (toolbar) {
+        QCOMPARE(int(page.geometry().top), window->frameGeometry().bottom() + 1);
+      } else {
+        QVERIFY(int(page.geometry().top) > window->frameGeometry().bottom() + 1);
+      }
       QVERIFY(!sheet->frameGeometry().intersects(window->frameGeometry()));
     }
     QVERIFY(dialogs.unexpected.isEmpty());
