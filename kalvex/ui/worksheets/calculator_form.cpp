@@ -4,16 +4,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 #include "ui/user_dialogs.h"
 
@@ -108,6 +112,34 @@ QLabel* TCalculatorForm::addResult(QGridLayout* grid, const QString& caption,
   grid->addWidget(value, row, 1);
   if (captionLabel != nullptr) *captionLabel = label;
   return value;
+}
+
+QGroupBox* TCalculatorForm::addOptionGroup(const QString& title, const QString& objectName,
+                                           const QStringList& choices, const QString& prefix,
+                                           std::vector<QRadioButton*>& buttons,
+                                           std::function<void()> clicked) {
+  auto* group = new QGroupBox(title);
+  group->setObjectName(objectName);
+  auto* layout = new QVBoxLayout(group);
+  auto* exclusive = new QButtonGroup(group);
+  for (int i = 0; i < choices.size(); ++i) {
+    auto* button = new QRadioButton(choices[i]);
+    button->setObjectName(prefix + QString::number(i));
+    exclusive->addButton(button, i);
+    layout->addWidget(button);
+    watchInput(button);
+    connect(button, &QRadioButton::clicked, this, clicked);
+    buttons.push_back(button);
+  }
+  layout->addStretch();
+  return group;
+}
+
+int TCalculatorForm::checkedIndex(const std::vector<QRadioButton*>& buttons) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i]->isChecked()) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 QWidget* TCalculatorForm::createButtonRow() {

@@ -17,8 +17,10 @@
 #include "worksheets/calc_result.h"
 
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 
 namespace kalvex {
 
@@ -51,6 +53,13 @@ class TCalculatorForm : public TWorksheetForm {
   // A caption and a result label (its text selectable) in the next row of `grid`.
   QLabel* addResult(QGridLayout* grid, const QString& caption, const QString& objectName,
                     QLabel** captionLabel = nullptr);
+  // An option group: a titled column of choices named PREFIX0, PREFIX1, ...; a click marks the
+  // worksheet modified and calls `clicked`.  The buttons are appended to `buttons`.
+  QGroupBox* addOptionGroup(const QString& title, const QString& objectName,
+                            const QStringList& choices, const QString& prefix,
+                            std::vector<QRadioButton*>& buttons, std::function<void()> clicked);
+  // The index of the checked choice, or -1.
+  static int checkedIndex(const std::vector<QRadioButton*>& buttons);
   // The row of "Calculate", "Copy results" and "Print..." buttons.
   QWidget* createButtonRow();
   // Recalculates with `recalculation` when the user leaves `field` for another control.

@@ -1,7 +1,6 @@
 // The inductor worksheet window.
 #include "ui/worksheets/inductor_form.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,37 +43,14 @@ TInductorForm::TInductorForm(TUserDialogs& dialogs) : TCalculatorForm(dialogs) {
   setObjectName("TInductorForm");
   setWindowTitle("Single Layer Solenoid Inductor");
 
-  auto* wireGroup = new QGroupBox("Wire Sizes");
-  wireGroup->setObjectName("WireSizesTRadioGroup");
-  auto* wireLayout = new QVBoxLayout(wireGroup);
-  const char* wireNames[] = {"SWG", "AWG", "Standard Millimetre Sizes", "Exact Millimetre"};
-  auto* wireButtons = new QButtonGroup(this);
-  for (int i = 0; i < 4; ++i) {
-    m_wireSizes[static_cast<std::size_t>(i)] = new QRadioButton(wireNames[i]);
-    m_wireSizes[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("WireSizes%1").arg(i));
-    wireButtons->addButton(m_wireSizes[static_cast<std::size_t>(i)], i);
-    wireLayout->addWidget(m_wireSizes[static_cast<std::size_t>(i)]);
-  }
-  auto* unitsGroup = new QGroupBox("Units");
-  unitsGroup->setObjectName("UnitsTRadioGroup");
-  auto* unitsLayout = new QVBoxLayout(unitsGroup);
-  const char* unitNames[] = {"Inches", "millimetres"};
-  auto* unitButtons = new QButtonGroup(this);
-  for (int i = 0; i < 2; ++i) {
-    m_units[static_cast<std::size_t>(i)] = new QRadioButton(unitNames[i]);
-    m_units[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Units%1").arg(i));
-    unitButtons->addButton(m_units[static_cast<std::size_t>(i)], i);
-    unitsLayout->addWidget(m_units[static_cast<std::size_t>(i)]);
-  }
-  unitsLayout->addStretch();
-  for (QRadioButton* button : m_wireSizes) {
-    watchInput(button);
-    connect(button, &QRadioButton::clicked, this, [this] { optionClicked(); });
-  }
-  for (QRadioButton* button : m_units) {
-    watchInput(button);
-    connect(button, &QRadioButton::clicked, this, [this] { optionClicked(); });
-  }
+  const auto clicked = [this] { optionClicked(); };
+  QGroupBox* wireGroup = addOptionGroup(
+      "Wire Sizes", "WireSizesTRadioGroup",
+      {"SWG", "AWG", "Standard Millimetre Sizes", "Exact Millimetre"}, "WireSizes", m_wireSizes,
+      clicked);
+  QGroupBox* unitsGroup =
+      addOptionGroup("Units", "UnitsTRadioGroup", {"Inches", "millimetres"}, "Units", m_units,
+                     clicked);
 
   m_notebook = new QTabWidget;
   m_notebook->setObjectName("TabbedNotebook1");
@@ -264,11 +240,11 @@ InductorRequest TInductorForm::readRequest() const {
   InductorRequest request;
   request.tab = m_notebook->currentIndex();
   request.wireIsInput = m_wireIsInput;
-  for (std::size_t i = 0; i < m_wireSizes.size(); ++i) {
-    if (m_wireSizes[i]->isChecked()) request.wireSizes = static_cast<WireSystem>(i);
+  if (const int wire = checkedIndex(m_wireSizes); wire >= 0) {
+    request.wireSizes = static_cast<WireSystem>(wire);
   }
-  for (std::size_t i = 0; i < m_units.size(); ++i) {
-    if (m_units[i]->isChecked()) request.units = static_cast<LengthUnit>(i);
+  if (const int units = checkedIndex(m_units); units >= 0) {
+    request.units = static_cast<LengthUnit>(units);
   }
   request.inductance = textOf(m_inductance);
   request.formDiamD = textOf(m_formDiamD);

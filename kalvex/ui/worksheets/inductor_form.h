@@ -3,7 +3,7 @@
 // moves texts between its controls and the inductor core (worksheets/inductor.h).
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "ui/worksheets/calculator_form.h"
 #include "worksheets/inductor.h"
@@ -57,8 +57,8 @@ class TInductorForm : public TCalculatorForm {
   bool m_applying = false;
   bool m_wireIsInput = false;
 
-  std::array<QRadioButton*, 4> m_wireSizes{};
-  std::array<QRadioButton*, 2> m_units{};
+  std::vector<QRadioButton*> m_wireSizes;  // WireSizesTRadioGroup
+  std::vector<QRadioButton*> m_units;      // UnitsTRadioGroup
   QTabWidget* m_notebook = nullptr;
 
   QLineEdit *m_inductance, *m_formDiamD, *m_wireDiamD, *m_lengthD, *m_qFrequD;
