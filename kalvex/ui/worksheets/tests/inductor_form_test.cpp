@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -293,6 +294,13 @@ class InductorFormTest : public QObject {
     QVERIFY2(text.contains("Inductor : Tank coil"), qPrintable(text));
     QVERIFY(text.contains("21.69 uH"));
     QVERIFY(text.contains("34 AWG"));
+    // A PDF file is saved like a project: through a link, the link stays and its file is written.
+    const QString real = folder.filePath("real.pdf");
+    QVERIFY(QFile::link("real.pdf", folder.filePath("link.pdf")));
+    m_dialogs->pdfFiles.push_back(folder.filePath("link.pdf"));
+    QTest::mouseClick(child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    QVERIFY(QFileInfo(folder.filePath("link.pdf")).isSymLink());
+    QVERIFY(run("pdftotext", {real, "-"}).contains("21.69 uH"));
     // Cancelling the printer dialog prints nothing.
     m_dialogs->pdfFiles.push_back(QString());
     QFile::remove(pdf);
