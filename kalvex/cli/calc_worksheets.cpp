@@ -32,19 +32,26 @@ int addResults(CalcOutput& out, std::string_view prefix, const std::vector<Resul
                                     [](const ResultText& t) { return t.key == "warning"; });
   const bool warned = warning != texts.end() && !warning->text.empty();
   switch (stop.kind) {
-    case CalcStop::Kind::None: out.add(key + "status", warned ? "warning" : "ok"); break;
-    case CalcStop::Kind::BlankField: out.add(key + "status", "blank"); break;
-    case CalcStop::Kind::BadNumber: out.add(key + "status", "bad_number"); break;
-    case CalcStop::Kind::Error: out.add(key + "status", "error"); break;
+    case CalcStop::Kind::None:
+      out.add(key + "status", warned ? "warning" : "ok");
+      break;
+    case CalcStop::Kind::BlankField:
+      out.add(key + "status", "blank");
+      break;
+    case CalcStop::Kind::BadNumber:
+      out.add(key + "status", "bad_number");
+      break;
+    case CalcStop::Kind::Error:
+      out.add(key + "status", "error");
+      break;
   }
   if (stop.stopped()) {
     out.add(key + "field", stop.field);
     out.add(key + "message", std::string(stopMessage(stop)));
   }
   for (const ResultText& text : texts) out.add(key + text.key, text.text);
-  return stop.kind == CalcStop::Kind::BadNumber || stop.kind == CalcStop::Kind::Error
-             ? kCalcStopped
-             : kCalcOk;
+  return stop.kind == CalcStop::Kind::BadNumber || stop.kind == CalcStop::Kind::Error ? kCalcStopped
+                                                                                      : kCalcOk;
 }
 
 std::vector<std::pair<std::string, std::string>> parseOptions(
@@ -66,7 +73,8 @@ int choiceIndex(std::string_view option, std::string_view value,
   const auto it = std::find(choices.begin(), choices.end(), value);
   if (it != choices.end()) return static_cast<int>(it - choices.begin());
   std::string list;
-  for (const std::string_view choice : choices) list += (list.empty() ? "" : "|") + std::string(choice);
+  for (const std::string_view choice : choices)
+    list += (list.empty() ? "" : "|") + std::string(choice);
   throw UsageError("--" + std::string(option) + " takes " + list + ", not " + std::string(value));
 }
 

@@ -64,13 +64,12 @@ int computePage(const std::vector<std::string>& arguments, kalvex::CalcOutput& o
                       std::to_string(project.pages.size()) + ")");
   }
   const kalvex::PageRecord& page = project.pages[static_cast<std::size_t>(index)];
-  const auto& kind = kalvex::worksheetKinds()[static_cast<std::size_t>(
-      kalvex::worksheetKindOf(page.className))];
+  const auto& kind =
+      kalvex::worksheetKinds()[static_cast<std::size_t>(kalvex::worksheetKindOf(page.className))];
   const std::string caption = std::string(kind.kindName) + " : " + page.title;
   const auto& worksheets = kalvex::calcWorksheets();
-  const auto worksheet = std::find_if(worksheets.begin(), worksheets.end(), [&](const auto& w) {
-    return w.className == page.className;
-  });
+  const auto worksheet = std::find_if(worksheets.begin(), worksheets.end(),
+                                      [&](const auto& w) { return w.className == page.className; });
   if (worksheet == worksheets.end()) {
     throw FileProblem("page " + number + " is a " + std::string(kind.kindName) +
                       " page, which kalvex-calc does not compute yet");

@@ -37,8 +37,7 @@ WindowRect keepOnScreen(WindowRect window, const WindowRect& screen, int caption
 
 // ---- TProjectPage ----
 
-TProjectPage::TProjectPage(TProject& project, int kind)
-    : m_project(project), m_kind(kind) {
+TProjectPage::TProjectPage(TProject& project, int kind) : m_project(project), m_kind(kind) {
   m_record.className = kindRow(kind).className;
 }
 
@@ -65,9 +64,8 @@ bool TProjectPage::countsAsModified() const {
   if (m_modified || (m_window != nullptr) != m_record.open) return true;
   if (m_window == nullptr) return false;
   const WindowRect rect = m_window->windowRect();
-  return rect.left != m_record.left || rect.top != m_record.top ||
-         rect.width != m_record.width || rect.height != m_record.height ||
-         m_window->pageQueryModified();
+  return rect.left != m_record.left || rect.top != m_record.top || rect.width != m_record.width ||
+         rect.height != m_record.height || m_window->pageQueryModified();
 }
 
 void TProjectPage::openWindow() {
@@ -127,8 +125,7 @@ void TProjectPage::closeWindow() {
     m_record.top = toInt16(rect.top);
     m_modified = true;
   }
-  if (m_window->isResizable() &&
-      (rect.width != m_record.width || rect.height != m_record.height)) {
+  if (m_window->isResizable() && (rect.width != m_record.width || rect.height != m_record.height)) {
     m_record.width = toInt16(rect.width);
     m_record.height = toInt16(rect.height);
     m_modified = true;

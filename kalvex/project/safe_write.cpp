@@ -96,9 +96,9 @@ void safeWriteFile(const std::filesystem::path& path, std::span<const std::uint8
 
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string pattern = (folder / ("." + target.filename().string().substr(0, kMaxNameInTemporary) +
-                                   ".XXXXXX"))
-                            .string();
+  std::string pattern =
+      (folder / ("." + target.filename().string().substr(0, kMaxNameInTemporary) + ".XXXXXX"))
+          .string();
   // mkostemp creates the file with O_EXCL under a name no other file has: neither a user's file
   // nor a link planted under a guessable name is ever opened.
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -143,8 +143,8 @@ void safeWriteFile(const std::filesystem::path& path, std::span<const std::uint8
     const int error = errno;
     ::close(folderFd);
     if (!synced) {
-      throw FileWriteError("File " + name + " was written, but its folder could not be synced: " +
-                           reason(error));
+      throw FileWriteError("File " + name +
+                           " was written, but its folder could not be synced: " + reason(error));
     }
   }
 }

@@ -6,7 +6,14 @@
 
 namespace kalvex {
 
-enum class ToolbarPicture { NewProject, OpenProject, SaveProject, NewWorksheet, ProjectManager, Exit };
+enum class ToolbarPicture {
+  NewProject,
+  OpenProject,
+  SaveProject,
+  NewWorksheet,
+  ProjectManager,
+  Exit
+};
 
 QIcon toolbarIcon(ToolbarPicture picture);
 

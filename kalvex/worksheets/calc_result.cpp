@@ -32,9 +32,11 @@ std::string reportText(const WorksheetReport& report) {
 std::string_view stopMessage(const CalcStop& stop) {
   switch (stop.kind) {
     case CalcStop::Kind::BadNumber:
-    case CalcStop::Kind::Error: return stop.message;
+    case CalcStop::Kind::Error:
+      return stop.message;
     case CalcStop::Kind::None:
-    case CalcStop::Kind::BlankField: break;
+    case CalcStop::Kind::BlankField:
+      break;
   }
   return {};
 }

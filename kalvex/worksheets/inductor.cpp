@@ -19,16 +19,16 @@ constexpr float kSwg[] = {
 static_assert(std::size(kSwg) == kSwgLast - kSwgFirst + 1);
 
 constexpr float kAwg[] = {
-    0.3249f,   0.2893f,  0.2576f,  0.2294f,  0.2043f,  0.1819f,   0.1620f,   0.1443f,
-    0.1285f,   0.1144f,  0.1019f,  0.0907f,  0.0808f,  0.0720f,   0.0641f,   0.0571f,
-    0.0508f,   0.0453f,  0.0403f,  0.03589f, 0.03196f, 0.02846f,  0.02535f,  0.02257f,
-    0.0201f,   0.0179f,  0.01594f, 0.0142f,  0.01264f, 0.01126f,  0.01003f,  0.008928f,
-    0.00795f,  0.00708f, 0.006305f, 0.005615f, 0.005f, 0.004453f, 0.003965f, 0.003531f,
-    0.003145f, 0.00275f, 0.0025f,  0.00225f, 0.002f,   0.00175f,  0.0015f};
+    0.3249f,   0.2893f,  0.2576f,   0.2294f,   0.2043f,  0.1819f,   0.1620f,   0.1443f,
+    0.1285f,   0.1144f,  0.1019f,   0.0907f,   0.0808f,  0.0720f,   0.0641f,   0.0571f,
+    0.0508f,   0.0453f,  0.0403f,   0.03589f,  0.03196f, 0.02846f,  0.02535f,  0.02257f,
+    0.0201f,   0.0179f,  0.01594f,  0.0142f,   0.01264f, 0.01126f,  0.01003f,  0.008928f,
+    0.00795f,  0.00708f, 0.006305f, 0.005615f, 0.005f,   0.004453f, 0.003965f, 0.003531f,
+    0.003145f, 0.00275f, 0.0025f,   0.00225f,  0.002f,   0.00175f,  0.0015f};
 static_assert(std::size(kAwg) == kAwgLast + 1);
 
-constexpr float kStandardMm[] = {1.5f,  1.25f, 1.0f,   0.8f,  0.71f,  0.56f,
-                                 0.5f,  0.4f,  0.315f, 0.25f, 0.224f, 0.2f};
+constexpr float kStandardMm[] = {1.5f, 1.25f, 1.0f,   0.8f,  0.71f,  0.56f,
+                                 0.5f, 0.4f,  0.315f, 0.25f, 0.224f, 0.2f};
 static_assert(std::size(kStandardMm) == kStandardMmCount);
 
 // The searches stop when the inductance is within this fraction of the wanted one, or fail after
@@ -63,7 +63,8 @@ struct WarningSignal {
 // A plain decimal number (no SI letters); blank stops silently, anything else that is not a number
 // asks for one.
 double readPlain(std::string_view field, const std::string& text) {
-  if (trimSpaces(text).empty()) throw StopSignal{{CalcStop::Kind::BlankField, std::string(field), {}}};
+  if (trimSpaces(text).empty())
+    throw StopSignal{{CalcStop::Kind::BlankField, std::string(field), {}}};
   const ParsedNumber number = parsePlainNumber(text);
   if (!number.ok) {
     throw StopSignal{{CalcStop::Kind::BadNumber, std::string(field), "number needed !"}};
@@ -77,7 +78,9 @@ double readLength(std::string_view field, const std::string& text, LengthUnit un
 }
 
 // A gauge number's integer part, kept in int range before converting.
-int integerPart(double number) { return static_cast<int>(std::trunc(std::clamp(number, -1e6, 1e6))); }
+int integerPart(double number) {
+  return static_cast<int>(std::trunc(std::clamp(number, -1e6, 1e6)));
+}
 
 int limitedAwg(int gauge) { return gauge < 0 ? 1 : std::min(gauge, kAwgLast); }
 
@@ -192,7 +195,8 @@ std::pair<double, std::string> realWire(WireSystem system, double wireDiamIn) {
         }
       }
       warn("No standard mm gauges for small diam needed - increase length");
-    case WireSystem::ExactMm: break;
+    case WireSystem::ExactMm:
+      break;
   }
   return {wireDiamIn, formatFixedWidth(wireDiamIn * kMmPerInch, 6, 3) + " mm"};
 }
@@ -210,13 +214,13 @@ void designGivenLength(const InductorRequest& request, double wantedH, double fo
   const auto errorAt = [&](double turns, double wire) {
     return wantedH - coilInductanceH(turns, formDiamIn, lengthIn, wire);
   };
-  const double turns =
-      secantSearch(10, errorAt(10, wireFor(10)), 11, errorAt(11, wireFor(11)), tolerance,
-                   [&](double n) {
-                     const double wire = wireFor(n);
-                     if (n < 0.8) warn("Insufficient turns - use smaller form diameter");
-                     return errorAt(n, wire);
-                   });
+  const double turns = secantSearch(10, errorAt(10, wireFor(10)), 11, errorAt(11, wireFor(11)),
+                                    tolerance, [&](double n) {
+                                      const double wire = wireFor(n);
+                                      if (n < 0.8)
+                                        warn("Insufficient turns - use smaller form diameter");
+                                      return errorAt(n, wire);
+                                    });
   auto [wireDiamIn, wireText] = realWire(request.wireSizes, lengthIn / (turns * kPitchFactor));
   if (wireText.size() > kWireTextLimit) wireText.resize(kWireTextLimit);
   const double wholeTurns = std::trunc(turns) + 1;
@@ -251,7 +255,8 @@ void design(const InductorRequest& request, InductorDesignResult& result) {
 
 void analyse(const InductorRequest& request, InductorAnalyseResult& result) {
   const double formDiamIn = readLength("FormDiamTEditA", request.formDiamA, request.units);
-  const WireSize wire = wireSizeOf(request.wireSizes, readPlain("WireDiamTEditA", request.wireDiamA));
+  const WireSize wire =
+      wireSizeOf(request.wireSizes, readPlain("WireDiamTEditA", request.wireDiamA));
   result.wireFieldText = wire.fieldText;
   const double lengthIn = readLength("LengthTEditA", request.lengthA, request.units);
   const double turns = readPlain("TurnsTEditA", request.turnsA);
@@ -302,10 +307,14 @@ std::string inductorUnitName(LengthUnit units) {
 
 std::string inductorWireCaption(WireSystem system) {
   switch (system) {
-    case WireSystem::Swg: return "Wire Size (SWG)";
-    case WireSystem::Awg: return "Wire Size (AWG)";
-    case WireSystem::StandardMm: return "Wire Diameter (standard mm)";
-    case WireSystem::ExactMm: break;
+    case WireSystem::Swg:
+      return "Wire Size (SWG)";
+    case WireSystem::Awg:
+      return "Wire Size (AWG)";
+    case WireSystem::StandardMm:
+      return "Wire Diameter (standard mm)";
+    case WireSystem::ExactMm:
+      break;
   }
   return "Wire Diameter (mm)";
 }
@@ -369,7 +378,8 @@ WireSize wireSizeOf(WireSystem system, double number) {
       }
       return {size * kInchesPerMm, sizeText(size)};
     }
-    case WireSystem::ExactMm: break;
+    case WireSystem::ExactMm:
+      break;
   }
   return {number * kInchesPerMm, std::nullopt};
 }
@@ -382,7 +392,8 @@ std::string spinWireText(WireSystem system, std::string_view text, bool up) {
   switch (system) {
     case WireSystem::Swg:
       return gaugeText(std::clamp(integerPart(number) + step, kSwgFirst, kSwgLast));
-    case WireSystem::Awg: return gaugeText(limitedAwg(integerPart(number) + step));
+    case WireSystem::Awg:
+      return gaugeText(limitedAwg(integerPart(number) + step));
     case WireSystem::StandardMm:
       if (up) {
         for (int i = kStandardMmCount - 1; i >= 0; --i) {
@@ -394,7 +405,8 @@ std::string spinWireText(WireSystem system, std::string_view text, bool up) {
         if (number - size > kSpinSlack) return sizeText(size);
       }
       return sizeText(standardMmSize(kStandardMmCount - 1));
-    case WireSystem::ExactMm: break;
+    case WireSystem::ExactMm:
+      break;
   }
   const double next = number + 0.1 * step;
   return next > 0.1 ? sizeText(next) : std::string(text);
@@ -438,11 +450,13 @@ WorksheetReport inductorReport(const InductorRequest& request, const InductorDes
   const std::string formCaption = "Form Diameter (" + units + ")";
   WorksheetReport report{"Single Layer Solenoid Inductor", {}};
 
-  ReportSection designPart{"Design", {{"", "Inductance (uH)", request.inductance},
-                                      {"", formCaption, request.formDiamD}}};
-  designPart.lines.push_back(request.wireIsInput
-                                 ? ResultText{"", inductorWireCaption(request.wireSizes), request.wireDiamD}
-                                 : ResultText{"", lengthCaption, request.lengthD});
+  ReportSection designPart{
+      "Design",
+      {{"", "Inductance (uH)", request.inductance}, {"", formCaption, request.formDiamD}}};
+  designPart.lines.push_back(
+      request.wireIsInput
+          ? ResultText{"", inductorWireCaption(request.wireSizes), request.wireDiamD}
+          : ResultText{"", lengthCaption, request.lengthD});
   designPart.lines.push_back({"", "Q at Frequency (MHz)", request.qFrequD});
   for (ResultText line : inductorDesignTexts(design)) {
     if (line.key == "adjusted_length") line.text = withUnit(line.text, request.units);
@@ -454,11 +468,12 @@ WorksheetReport inductorReport(const InductorRequest& request, const InductorDes
   }
   designPart.lines.push_back({"", "Message:", std::string(stopMessage(design.stop))});
 
-  ReportSection analysePart{"Analyse", {{"", formCaption, request.formDiamA},
-                                        {"", inductorWireCaption(request.wireSizes), request.wireDiamA},
-                                        {"", lengthCaption, request.lengthA},
-                                        {"", "Turns", request.turnsA},
-                                        {"", "Q at Frequency (MHz)", request.qFrequA}}};
+  ReportSection analysePart{"Analyse",
+                            {{"", formCaption, request.formDiamA},
+                             {"", inductorWireCaption(request.wireSizes), request.wireDiamA},
+                             {"", lengthCaption, request.lengthA},
+                             {"", "Turns", request.turnsA},
+                             {"", "Q at Frequency (MHz)", request.qFrequA}}};
   for (const ResultText& line : inductorAnalyseTexts(analyse)) analysePart.lines.push_back(line);
   analysePart.lines.push_back({"", "Message:", std::string(stopMessage(analyse.stop))});
 

@@ -66,8 +66,8 @@ std::string inductorUnitName(LengthUnit units);
 // Every input of the window: the option groups, the design tab's choice of input field, and the
 // texts of the fields.  The defaults are those of a new page.
 struct InductorRequest {
-  int tab = 0;                            // TabbedNotebook1: 0 design, 1 analyse
-  bool wireIsInput = false;               // design: the wire field is the input, length computed
+  int tab = 0;                             // TabbedNotebook1: 0 design, 1 analyse
+  bool wireIsInput = false;                // design: the wire field is the input, length computed
   WireSystem wireSizes = WireSystem::Awg;  // WireSizesTRadioGroup
   LengthUnit units = LengthUnit::Inches;   // UnitsTRadioGroup
   // Design tab: wanted inductance in microhenries, former diameter, wire, length (in `units`),
@@ -88,23 +88,23 @@ struct InductorRequest {
 // The design tab's label texts ("" where nothing is shown).  The self-resonant frequency and Q
 // describe the wanted inductance at the length before the whole-turn adjustment.
 struct InductorDesignResult {
-  bool wireDiameterShown = false;  // "Wire Diameter =" shows: the length is the input
-  std::string adjustedLength;      // LengthTLabelD, in the length unit
-  std::string turns;               // TurnsTLabelD
-  std::string wireDiameter;        // WireDiamTLabelD, "22 AWG", " 0.560 mm"
-  std::string resonance;           // ResonanceTLabelD
-  std::string q;                   // QTLabelD
-  std::string warning;             // WarningTLabelD
+  bool wireDiameterShown = false;            // "Wire Diameter =" shows: the length is the input
+  std::string adjustedLength;                // LengthTLabelD, in the length unit
+  std::string turns;                         // TurnsTLabelD
+  std::string wireDiameter;                  // WireDiamTLabelD, "22 AWG", " 0.560 mm"
+  std::string resonance;                     // ResonanceTLabelD
+  std::string q;                             // QTLabelD
+  std::string warning;                       // WarningTLabelD
   std::optional<std::string> wireFieldText;  // WireDiamTEditD rewritten by the wire reading
   CalcStop stop;
 };
 
 // The analyse tab's label texts.
 struct InductorAnalyseResult {
-  std::string inductance;  // InductanceTLabelA
-  std::string resonance;   // ResonanceTLabelA
-  std::string q;           // QTLabelA
-  std::string warning;     // WarningTLabelA
+  std::string inductance;                    // InductanceTLabelA
+  std::string resonance;                     // ResonanceTLabelA
+  std::string q;                             // QTLabelA
+  std::string warning;                       // WarningTLabelA
   std::optional<std::string> wireFieldText;  // WireDiamTEditA rewritten by the wire reading
   CalcStop stop;
 };

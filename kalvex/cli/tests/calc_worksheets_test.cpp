@@ -22,8 +22,8 @@ CalcRun inductor(const std::vector<std::string>& options) {
 
 TEST(CalcInductor, OptionsFillTheFieldsOfTheChosenTab) {
   // The documented coil: 1 in former, AWG 24, 1 in long, 35 turns.
-  const CalcRun analyse = inductor({"--tab", "analyse", "--form-diam", "1", "--wire", "24", "--length",
-                                "1", "--turns", "35", "--q-freq", "10"});
+  const CalcRun analyse = inductor({"--tab", "analyse", "--form-diam", "1", "--wire", "24",
+                                    "--length", "1", "--turns", "35", "--q-freq", "10"});
   EXPECT_EQ(analyse.status, 0);
   EXPECT_EQ(analyse.text,
             "tab=analyse\n"
@@ -35,7 +35,7 @@ TEST(CalcInductor, OptionsFillTheFieldsOfTheChosenTab) {
             "analyse.wire_field=24\n");
   // The same coil in millimetres with the wire given as 0.5106 mm exactly (AWG 24 = 0.0201 in).
   const CalcRun mm = inductor({"--tab", "analyse", "--units", "mm", "--wire-sizes", "exact-mm",
-                           "--form-diam", "25.4", "--wire", "0.51054", "--length", "25.4"});
+                               "--form-diam", "25.4", "--wire", "0.51054", "--length", "25.4"});
   EXPECT_NE(mm.text.find("analyse.inductance=21.69 uH\n"), std::string::npos) << mm.text;
 }
 
@@ -96,8 +96,7 @@ TEST(CalcInductor, StoredPageComputesBothTabs) {
   const std::string text = out.keyValueText();
   EXPECT_EQ(text.rfind("tab=analyse\ndesign.status=blank\ndesign.field=WireDiamTEditD\n", 0), 0u)
       << text;
-  EXPECT_NE(text.find("analyse.status=bad_number\nanalyse.field=TurnsTEditA\n"),
-            std::string::npos);
+  EXPECT_NE(text.find("analyse.status=bad_number\nanalyse.field=TurnsTEditA\n"), std::string::npos);
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ TEST_F(SafeWrite, ReadOnlyFolderLeavesTheOldFile) {
   }
   ::close(fd);
   EXPECT_EQ(message.rfind("Cannot write file " + path.string() + ": cannot create a file in " +
-                              folder.string() + ": ", 0),
+                              folder.string() + ": ",
+                          0),
             0u)
       << message;
   EXPECT_EQ(contentOf(path), "the last good save");

@@ -5,11 +5,11 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QFocusEvent>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,9 +73,13 @@ void TCalculatorForm::showStop(const CalcStop& stop) {
   if (m_quiet) return;
   switch (stop.kind) {
     case CalcStop::Kind::None:
-    case CalcStop::Kind::BlankField: return;
-    case CalcStop::Kind::Error: dialogs().error(this, fromStd(stop.message)); return;
-    case CalcStop::Kind::BadNumber: break;
+    case CalcStop::Kind::BlankField:
+      return;
+    case CalcStop::Kind::Error:
+      dialogs().error(this, fromStd(stop.message));
+      return;
+    case CalcStop::Kind::BadNumber:
+      break;
   }
   auto* field = findChild<QLineEdit*>(fromStd(stop.field));
   const QString reported = fromStd(stop.field) + '\n' + (field ? field->text() : QString());
@@ -246,9 +250,14 @@ bool TCalculatorForm::handlePreviewKey(int key) {
     case Qt::Key_Enter:
       guarded(dialogs(), this, [this] { recalculate(); });
       return true;
-    case Qt::Key_Down: focusNextChild(); return true;
-    case Qt::Key_Up: focusPreviousChild(); return true;
-    default: return false;
+    case Qt::Key_Down:
+      focusNextChild();
+      return true;
+    case Qt::Key_Up:
+      focusPreviousChild();
+      return true;
+    default:
+      return false;
   }
 }
 

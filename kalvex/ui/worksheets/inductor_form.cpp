@@ -44,13 +44,12 @@ TInductorForm::TInductorForm(TUserDialogs& dialogs) : TCalculatorForm(dialogs) {
   setWindowTitle("Single Layer Solenoid Inductor");
 
   const auto clicked = [this] { optionClicked(); };
-  QGroupBox* wireGroup = addOptionGroup(
-      "Wire Sizes", "WireSizesTRadioGroup",
-      {"SWG", "AWG", "Standard Millimetre Sizes", "Exact Millimetre"}, "WireSizes", m_wireSizes,
-      clicked);
-  QGroupBox* unitsGroup =
-      addOptionGroup("Units", "UnitsTRadioGroup", {"Inches", "millimetres"}, "Units", m_units,
-                     clicked);
+  QGroupBox* wireGroup =
+      addOptionGroup("Wire Sizes", "WireSizesTRadioGroup",
+                     {"SWG", "AWG", "Standard Millimetre Sizes", "Exact Millimetre"}, "WireSizes",
+                     m_wireSizes, clicked);
+  QGroupBox* unitsGroup = addOptionGroup("Units", "UnitsTRadioGroup", {"Inches", "millimetres"},
+                                         "Units", m_units, clicked);
 
   m_notebook = new QTabWidget;
   m_notebook->setObjectName("TabbedNotebook1");
@@ -316,9 +315,8 @@ void TInductorForm::recalculateAnalyse() {
 void TInductorForm::showDesign(const InductorDesignResult& result) {
   if (result.wireFieldText) m_wireDiamD->setText(fromStd(*result.wireFieldText));
   m_lengthLabelD->setText(fromStd(result.adjustedLength));
-  m_lengthUnitD->setText(result.adjustedLength.empty()
-                             ? QString()
-                             : fromStd(inductorUnitName(readRequest().units)));
+  m_lengthUnitD->setText(
+      result.adjustedLength.empty() ? QString() : fromStd(inductorUnitName(readRequest().units)));
   m_turnsLabelD->setText(fromStd(result.turns));
   m_wireHeadD->setVisible(result.wireDiameterShown);
   m_wireLabelD->setVisible(result.wireDiameterShown);

@@ -15,9 +15,8 @@ void registerWorksheets(TProject& project, TUserDialogs& dialogs) {
       return new TPlaceholderForm(kind, dialogs);
     });
   }
-  project.registerWorksheet("TInductorForm", [&dialogs]() -> TWorksheetWindow* {
-    return new TInductorForm(dialogs);
-  });
+  project.registerWorksheet(
+      "TInductorForm", [&dialogs]() -> TWorksheetWindow* { return new TInductorForm(dialogs); });
 }
 
 }  // namespace kalvex

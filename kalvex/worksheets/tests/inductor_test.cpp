@@ -33,7 +33,8 @@ TEST(InductorModel, AgreesWithNagaokaAndRosaWithinOnePercent) {
       {20, 2.0, 0.5, 0.0179, 2.9353e-05},
   };
   for (const auto& c : coils) {
-    const double inductance = kalvex::coilInductanceH(c.turns, c.formDiamIn, c.lengthIn, c.wireDiamIn);
+    const double inductance =
+        kalvex::coilInductanceH(c.turns, c.formDiamIn, c.lengthIn, c.wireDiamIn);
     EXPECT_NEAR(inductance / c.rosaH, 1.0, 0.01) << c.turns << " turns";
   }
 }
@@ -47,8 +48,8 @@ TEST(InductorModel, SelfResonanceAndQFollowTheirFits) {
   EXPECT_NEAR(srf, 1.0 / (2 * M_PI * std::sqrt(inductance * 1.041564e-12)), 1e3);
   // x <= 1: P = ((58.6355 x - 171.154) x + 200.674) x + 0.089708 = 87.5713; Qu = sqrt(10) P D.
   const double unloaded = std::sqrt(10.0) * 87.5713 * 1.0201;
-  EXPECT_NEAR(kalvex::coilQ(10e6, srf, wire, 1.0, 1.0),
-              (1 - std::pow(10e6 / srf, 2)) * unloaded, 0.01);
+  EXPECT_NEAR(kalvex::coilQ(10e6, srf, wire, 1.0, 1.0), (1 - std::pow(10e6 / srf, 2)) * unloaded,
+              0.01);
   // Q is zero at the self-resonant frequency and negative above it.
   EXPECT_NEAR(kalvex::coilQ(srf, srf, wire, 1.0, 1.0), 0.0, 1e-9);
   EXPECT_LT(kalvex::coilQ(2 * srf, srf, wire, 1.0, 1.0), 0.0);
@@ -63,10 +64,14 @@ TEST(InductorWire, ReadingKeepsAGaugeOrSizeAndRewritesTheField) {
     const char* text;  // nullptr: not rewritten
     double diameterIn;
   } cases[] = {
-      {WireSystem::Swg, 60, "50", 0.0010},   {WireSystem::Swg, 0.7, "1", 0.300},
-      {WireSystem::Swg, 22.9, "22", 0.028},  {WireSystem::Swg, -4, "1", 0.300},
-      {WireSystem::Awg, 24, "24", 0.0201},   {WireSystem::Awg, 0, "0", 0.3249},
-      {WireSystem::Awg, -3, "1", 0.2893},    {WireSystem::Awg, 99, "46", 0.0015},
+      {WireSystem::Swg, 60, "50", 0.0010},
+      {WireSystem::Swg, 0.7, "1", 0.300},
+      {WireSystem::Swg, 22.9, "22", 0.028},
+      {WireSystem::Swg, -4, "1", 0.300},
+      {WireSystem::Awg, 24, "24", 0.0201},
+      {WireSystem::Awg, 0, "0", 0.3249},
+      {WireSystem::Awg, -3, "1", 0.2893},
+      {WireSystem::Awg, 99, "46", 0.0015},
       {WireSystem::StandardMm, 0.6, "0.560", 0.56 / 25.4},
       {WireSystem::StandardMm, 0.56, "0.560", 0.56 / 25.4},  // a typed size is that size
       {WireSystem::StandardMm, 0.1, "0.200", 0.2 / 25.4},
@@ -259,8 +264,8 @@ TEST(InductorDesign, GivenWireFindsTurnsThenTheWholeTurnLength) {
   // Resonance and Q describe the wanted 10 uH at the length of the fractional turns.
   const double srf = kalvex::selfResonantFrequencyHz(10e-6, wire, 0.5, lengthFor(turns));
   EXPECT_EQ(result.resonance, kalvex::formatEngineering(2, "Hz", srf));
-  EXPECT_EQ(result.q, kalvex::formatFixedWidth(
-                          kalvex::coilQ(7e6, srf, wire, 0.5, lengthFor(turns)), 4, 1));
+  EXPECT_EQ(result.q,
+            kalvex::formatFixedWidth(kalvex::coilQ(7e6, srf, wire, 0.5, lengthFor(turns)), 4, 1));
 }
 
 TEST(InductorDesign, GivenLengthPicksARealWireAndItsWholeTurnLength) {
@@ -268,9 +273,8 @@ TEST(InductorDesign, GivenLengthPicksARealWireAndItsWholeTurnLength) {
   // the standard pitch is found by bisection on the turns; the real wire is the first gauge not
   // thicker; the whole turns then get their length with that wire.
   const auto wireFor = [](double n) { return 1.0 / (n * kalvex::kPitchFactor); };
-  const double turns = bisect(1, 1000, 55e-6, [&](double n) {
-    return kalvex::coilInductanceH(n, 0.5, 1.0, wireFor(n));
-  });
+  const double turns = bisect(
+      1, 1000, 55e-6, [&](double n) { return kalvex::coilInductanceH(n, 0.5, 1.0, wireFor(n)); });
   int gauge = 0;
   while (kalvex::awgDiameterIn(gauge) > wireFor(turns)) ++gauge;
   const double wire = kalvex::awgDiameterIn(gauge);
@@ -302,7 +306,8 @@ TEST(InductorDesign, WireTextsOfTheFourSystems) {
       {WireSystem::Awg, "55", "34 AWG", ""},  // 33 is 0.00708 in, 34 is 0.006305 in
       {WireSystem::ExactMm, "55", " 0.173 mm", ""},
       {WireSystem::StandardMm, "5", " 0.560 mm", ""},
-      {WireSystem::StandardMm, "55", "", "No standard mm gauges for small diam needed - increase length"},
+      {WireSystem::StandardMm, "55", "",
+       "No standard mm gauges for small diam needed - increase length"},
   };
   for (const auto& c : cases) {
     InductorRequest request;
@@ -420,8 +425,7 @@ TEST(InductorPage, DataIsTabFlagThenTheGenericInputSequence) {
   // FormDiamTEditD, QFrequTEditD, FormDiamTEditA, WireDiamTEditA, LengthTEditA, TurnsTEditA,
   // QFrequTEditA.
   std::vector<std::uint8_t> expected = {1, 0, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0, 0};
-  for (const char* text :
-       {"4.7", "0.560", "", "12", "7", "20", "0.5", "30", "17.5", "3.5"}) {
+  for (const char* text : {"4.7", "0.560", "", "12", "7", "20", "0.5", "30", "17.5", "3.5"}) {
     const auto item = textItem(text);
     expected.insert(expected.end(), item.begin(), item.end());
   }

@@ -18,8 +18,8 @@
 
 #include "project/page_data.h"
 #include "project/project.h"
-#include "ui/tests/scripted_dialogs.h"
 #include "ui/screen_metrics.h"
+#include "ui/tests/scripted_dialogs.h"
 #include "ui/worksheets/inductor_form.h"
 #include "ui/worksheets/register_worksheets.h"
 
@@ -231,9 +231,9 @@ class InductorFormTest : public QObject {
     clickOption("Units1");      // mm
     QTest::mouseClick(child<QPushButton>("AutoLengthTButton"), Qt::LeftButton);
     const std::pair<const char*, const char*> texts[] = {
-        {"InductanceTEdit", "4.7"}, {"FormDiamTEditD", "12"},  {"WireDiamTEditD", "0.5"},
-        {"QFrequTEditD", "14"},     {"FormDiamTEditA", "20"},  {"WireDiamTEditA", "0.8"},
-        {"LengthTEditA", "30"},     {"TurnsTEditA", "17.5"},   {"QFrequTEditA", "3.5"}};
+        {"InductanceTEdit", "4.7"}, {"FormDiamTEditD", "12"}, {"WireDiamTEditD", "0.5"},
+        {"QFrequTEditD", "14"},     {"FormDiamTEditA", "20"}, {"WireDiamTEditA", "0.8"},
+        {"LengthTEditA", "30"},     {"TurnsTEditA", "17.5"},  {"QFrequTEditA", "3.5"}};
     for (const auto& [name, text] : texts) type(name, text);
     field("LengthTEditD")->setText("99");  // greyed: kept as it stands
     showTab(1);
