@@ -1,28 +1,12 @@
 // The text kvp-info prints about a project.
 #include "cli/project_info.h"
 
-#include <cstdio>
-
+#include "cli/calc_output.h"
 #include "project/date_time.h"
 #include "project/worksheet_kinds.h"
 
 namespace kalvex {
 namespace {
-
-// Control characters would break the one-fact-per-line output; they are shown as \xNN.
-std::string printable(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 const char* windowStateName(int state) {
   switch (state) {
@@ -35,7 +19,7 @@ const char* windowStateName(int state) {
 }  // namespace
 
 std::string describeProject(const ProjectFileContent& project) {
-  std::string out = "title=" + printable(project.title) + "\n";
+  std::string out = "title=" + printableText(project.title) + "\n";
   out += std::string("window_state=") + windowStateName(project.windowState) + "\n";
   out += "pages=" + std::to_string(project.pages.size()) + "\n";
   for (std::size_t i = 0; i < project.pages.size(); ++i) {
@@ -47,8 +31,8 @@ std::string describeProject(const ProjectFileContent& project) {
     };
     line("kind", kind >= 0 ? std::string(worksheetKinds()[static_cast<std::size_t>(kind)].kindName)
                            : std::string());
-    line("class", printable(page.className));
-    line("title", printable(page.title));
+    line("class", printableText(page.className));
+    line("title", printableText(page.title));
     line("created", formatDateTime(page.created));
     line("altered", formatDateTime(page.altered));
     line("left", std::to_string(page.left));

@@ -155,6 +155,14 @@ std::string formatFixed(double value, int decimals, int precision) {
   return value < 0.0 && !allZero(digits.digits) ? "-" + text : text;
 }
 
+std::string formatFixedWidth(double value, int width, int decimals) {
+  std::string text = formatFixed(value, decimals);
+  if (static_cast<int>(text.size()) < width) {
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  }
+  return text;
+}
+
 std::string formatGeneral(double value) {
   requireFinite(value);
   if (value == 0.0) return "0";

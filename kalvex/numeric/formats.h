@@ -32,6 +32,10 @@ Decomposition Decompose(double x);
 // formatFixed(0.125, 2) = "0.13".  Throws NumericError for a non-finite value.
 std::string formatFixed(double value, int decimals, int precision = 15);
 
+// formatFixed right-aligned in at least `width` characters, as printf's "%W.Df" writes it in the C
+// locale: formatFixedWidth(36, 5, 1) = " 36.0".
+std::string formatFixedWidth(double value, int width, int decimals);
+
 // The general number format: at most 15 significant digits, no trailing zeros, the exponent form
 // ("1E15", "1.5E-5") for very large and very small magnitudes.  Throws NumericError when not finite.
 std::string formatGeneral(double value);

@@ -37,34 +37,35 @@ WindowRect keepOnScreen(WindowRect window, const WindowRect& screen, int caption
 
 // ---- TProjectPage ----
 
-TProjectPage::TProjectPage(TProject& project, int kind)
-    : m_project(project), m_kind(kind), m_className(kindRow(kind).className) {}
+TProjectPage::TProjectPage(TProject& project, int kind) : m_project(project), m_kind(kind) {
+  m_record.className = kindRow(kind).className;
+}
 
 TProjectPage::~TProjectPage() { dropWindow(); }
 
 std::string TProjectPage::kindName() const { return std::string(kindRow(m_kind).kindName); }
 std::string TProjectPage::description() const { return std::string(kindRow(m_kind).description); }
 std::string TProjectPage::keywords() const { return std::string(kindRow(m_kind).keywords); }
-std::string TProjectPage::caption() const { return kindName() + " : " + m_title; }
+std::string TProjectPage::caption() const { return kindName() + " : " + m_record.title; }
 
 void TProjectPage::setTitle(const std::string& title) {
-  m_title = title;
+  m_record.title = title;
   m_modified = true;
-  m_altered = nowDateTime();
+  m_record.altered = nowDateTime();
   if (m_window != nullptr) m_window->setCaption(caption());
 }
 
 void TProjectPage::storeData(std::vector<std::uint8_t> bytes) {
-  m_data = std::move(bytes);
-  m_dataVersion = 1;
+  m_record.data = std::move(bytes);
+  m_record.dataVersion = 1;
 }
 
 bool TProjectPage::countsAsModified() const {
-  if (m_modified || (m_window != nullptr) != m_openFlag) return true;
+  if (m_modified || (m_window != nullptr) != m_record.open) return true;
   if (m_window == nullptr) return false;
   const WindowRect rect = m_window->windowRect();
-  return rect.left != m_left || rect.top != m_top || rect.width != m_width ||
-         rect.height != m_height || m_window->pageQueryModified();
+  return rect.left != m_record.left || rect.top != m_record.top || rect.width != m_record.width ||
+         rect.height != m_record.height || m_window->pageQueryModified();
 }
 
 void TProjectPage::openWindow() {
@@ -76,7 +77,7 @@ void TProjectPage::openWindow() {
     m_project.noteActivated(this);
     return;
   }
-  TWorksheetWindow* window = m_project.constructWindow(m_className);
+  TWorksheetWindow* window = m_project.constructWindow(m_record.className);
   try {
     m_window = window;
     window->pageAttach(this);
@@ -89,7 +90,7 @@ void TProjectPage::openWindow() {
   // A load that fails leaves the worksheet's defaults; the window still opens, then the error
   // is passed on for display.
   std::exception_ptr loadError;
-  if (!m_data.empty()) {
+  if (!m_record.data.empty()) {
     try {
       m_window->pageLoad();
     } catch (...) {
@@ -98,14 +99,14 @@ void TProjectPage::openWindow() {
   }
   const WindowRect current = m_window->windowRect();
   const WindowRect kept =
-      keepOnScreen({m_left, m_top, current.width, current.height},
-                   m_project.screen().availableScreenNear(m_left, m_top),
+      keepOnScreen({m_record.left, m_record.top, current.width, current.height},
+                   m_project.screen().availableScreenNear(m_record.left, m_record.top),
                    m_project.screen().captionHeight());
-  m_left = toInt16(kept.left);
-  m_top = toInt16(kept.top);
-  m_window->moveWindow(m_left, m_top);
-  if (m_window->isResizable() && m_width != 0 && m_height != 0) {
-    m_window->resizeWindow(m_width, m_height);
+  m_record.left = toInt16(kept.left);
+  m_record.top = toInt16(kept.top);
+  m_window->moveWindow(m_record.left, m_record.top);
+  if (m_window->isResizable() && m_record.width != 0 && m_record.height != 0) {
+    m_window->resizeWindow(m_record.width, m_record.height);
   }
   m_window->showWindow();
   m_project.noteActivated(this);
@@ -119,14 +120,14 @@ void TProjectPage::closeWindow() {
     m_modified = true;
   }
   const WindowRect rect = m_window->windowRect();
-  if (rect.left != m_left || rect.top != m_top) {
-    m_left = toInt16(rect.left);
-    m_top = toInt16(rect.top);
+  if (rect.left != m_record.left || rect.top != m_record.top) {
+    m_record.left = toInt16(rect.left);
+    m_record.top = toInt16(rect.top);
     m_modified = true;
   }
-  if (m_window->isResizable() && (rect.width != m_width || rect.height != m_height)) {
-    m_width = toInt16(rect.width);
-    m_height = toInt16(rect.height);
+  if (m_window->isResizable() && (rect.width != m_record.width || rect.height != m_record.height)) {
+    m_record.width = toInt16(rect.width);
+    m_record.height = toInt16(rect.height);
     m_modified = true;
   }
   dropWindow();
@@ -145,54 +146,16 @@ PageRecord TProjectPage::saveRecord(double now) {
       m_window->pageStore();
       m_modified = true;  // cleared only once the file is written
     }
-    m_altered = now;
+    m_record.altered = now;
     const WindowRect rect = m_window->windowRect();
-    m_left = toInt16(rect.left);
-    m_top = toInt16(rect.top);
-    m_width = toInt16(rect.width);
-    m_height = toInt16(rect.height);
+    m_record.left = toInt16(rect.left);
+    m_record.top = toInt16(rect.top);
+    m_record.width = toInt16(rect.width);
+    m_record.height = toInt16(rect.height);
   }
-  PageRecord record;
-  record.created = m_created;
-  record.altered = m_altered;
-  record.title = m_title;
-  record.className = m_className;
-  record.dataVersion = m_dataVersion;
-  record.left = m_left;
-  record.top = m_top;
-  record.width = m_width;
-  record.height = m_height;
+  PageRecord record = m_record;
   record.open = m_window != nullptr;
-  record.data = m_data;
   return record;
-}
-
-void TProjectPage::readRecord(const PageRecord& record) {
-  m_created = record.created;
-  m_altered = record.altered;
-  m_title = record.title;
-  m_dataVersion = record.dataVersion;
-  m_left = record.left;
-  m_top = record.top;
-  m_width = record.width;
-  m_height = record.height;
-  m_openFlag = record.open;
-  m_data = record.data;
-  m_modified = false;
-}
-
-void TProjectPage::copyFrom(const TProjectPage& source) {
-  m_left = source.m_left;
-  m_top = source.m_top;
-  m_width = source.m_width;
-  m_height = source.m_height;
-  m_dataVersion = source.m_dataVersion;
-  m_title = source.m_title;
-  m_created = source.m_created;
-  m_altered = source.m_altered;
-  m_modified = source.m_modified;
-  m_data = source.m_data;
-  m_openFlag = false;
 }
 
 // ---- TProject ----
@@ -213,6 +176,7 @@ TWorksheetWindow* TProject::constructWindow(const std::string& className) const 
 
 void TProject::empty() {
   m_activation.clear();
+  m_cascade = 0;
   for (const auto& page : m_pages) page->dropWindow();
   m_pages.clear();
   m_title.clear();
@@ -242,7 +206,9 @@ void TProject::loadFromFile(const std::string& name) {
   m_title = content.title;
   m_windowState = content.windowState;
   for (const PageRecord& record : content.pages) {
-    addEmptyPage(worksheetKindOf(record.className)).readRecord(record);
+    TProjectPage& page = addEmptyPage(worksheetKindOf(record.className));
+    page.m_record = record;
+    page.m_modified = false;
   }
   m_modified = false;
 }
@@ -253,7 +219,7 @@ void TProject::saveToFile(const std::string& name) {
   for (const auto& page : m_pages) content.pages.push_back(page->saveRecord(now));
   writeProjectFile(name, content);
   for (const auto& page : m_pages) {
-    page->m_openFlag = page->m_window != nullptr;
+    page->m_record.open = page->m_window != nullptr;
     page->m_modified = false;
   }
   m_modified = false;
@@ -266,11 +232,21 @@ TProjectPage& TProject::addEmptyPage(int kind) {
 
 TProjectPage& TProject::addPage(const std::string& className, const std::string& title) {
   TProjectPage& page = addEmptyPage(worksheetKindOf(className));
-  page.m_created = nowDateTime();
-  page.m_altered = page.m_created;
-  page.m_title = title;
-  page.m_left = 0;
-  page.m_top = toInt16(m_screen.newWindowTop());
+  page.m_record.created = nowDateTime();
+  page.m_record.altered = page.m_record.created;
+  page.m_record.title = title;
+  // New windows cascade: each a caption height right of and below the one added before, starting
+  // again at the top once the next would pass the middle of the screen.
+  const int step = m_screen.captionHeight();
+  const int top = m_screen.newWindowTop();
+  const WindowRect screen = m_screen.availableScreenNear(0, top);
+  if (top + m_cascade * step > screen.top + screen.height / 2 ||
+      m_cascade * step > screen.width / 2) {
+    m_cascade = 0;
+  }
+  page.m_record.left = toInt16(screen.left + m_cascade * step);
+  page.m_record.top = toInt16(top + m_cascade * step);
+  ++m_cascade;
   page.m_modified = true;
   m_modified = true;
   return page;
@@ -278,9 +254,12 @@ TProjectPage& TProject::addPage(const std::string& className, const std::string&
 
 TProjectPage& TProject::copyPage(const TProjectPage& source, const std::string& newTitle) {
   TProjectPage& copy = addPage(source.className(), newTitle);
-  copy.copyFrom(source);
-  copy.m_created = nowDateTime();
-  copy.m_altered = copy.m_created;
+  // Everything the page keeps, the data as last stored included; the copy has no window.
+  copy.m_record = source.m_record;
+  copy.m_record.open = false;
+  copy.m_modified = source.m_modified;
+  copy.m_record.created = nowDateTime();
+  copy.m_record.altered = copy.m_record.created;
   copy.setTitle(newTitle);
   return copy;
 }

@@ -83,25 +83,27 @@ class TProjectPage {
   TWorksheetWindow* window() const { return m_window; }
 
   int kind() const { return m_kind; }
-  const std::string& className() const { return m_className; }
+  const std::string& className() const { return m_record.className; }
   std::string kindName() const;
   std::string description() const;
   std::string keywords() const;
   std::string caption() const;  // kind name, " : ", title
 
-  const std::string& title() const { return m_title; }
+  const std::string& title() const { return m_record.title; }
   // Sets the title; the page is modified, altered now, and an open window's caption renewed.
   void setTitle(const std::string& title);
 
-  double created() const { return m_created; }
-  double altered() const { return m_altered; }
-  WindowRect geometry() const { return {m_left, m_top, m_width, m_height}; }
-  bool openFlag() const { return m_openFlag; }
+  double created() const { return m_record.created; }
+  double altered() const { return m_record.altered; }
+  WindowRect geometry() const {
+    return {m_record.left, m_record.top, m_record.width, m_record.height};
+  }
+  bool openFlag() const { return m_record.open; }
   bool modifiedFlag() const { return m_modified; }
 
   // The page data a worksheet reads from and writes to.
-  std::int16_t dataVersion() const { return m_dataVersion; }
-  const std::vector<std::uint8_t>& data() const { return m_data; }
+  std::int16_t dataVersion() const { return m_record.dataVersion; }
+  const std::vector<std::uint8_t>& data() const { return m_record.data; }
   // What a worksheet's store does: the data replaced and its version set to 1.
   void storeData(std::vector<std::uint8_t> bytes);
 
@@ -118,22 +120,16 @@ class TProjectPage {
  private:
   friend class TProject;
 
+  // The record to write, after the window (if open) stored what changed.
   PageRecord saveRecord(double now);
-  void readRecord(const PageRecord& record);
-  void copyFrom(const TProjectPage& source);
   void dropWindow();  // releases the window without storing
 
   TProject& m_project;
   TWorksheetWindow* m_window = nullptr;
-  std::int16_t m_left = 0, m_top = 0, m_width = 0, m_height = 0;
-  std::int16_t m_dataVersion = 0;
   int m_kind = 0;
-  std::string m_title;
-  std::string m_className;
-  double m_created = 0.0, m_altered = 0.0;
+  // What the file keeps of the page; `open` is the open flag as last saved or read.
+  PageRecord m_record;
   bool m_modified = false;
-  bool m_openFlag = false;
-  std::vector<std::uint8_t> m_data;
 };
 
 class TProject {
@@ -170,7 +166,8 @@ class TProject {
   void saveToFile(const std::string& name);
 
   TProjectPage& addEmptyPage(int kind);
-  // A new page of a kind; throws UnknownClassNameError.
+  // A new page of a kind, its window placed in a cascade below the main window so that new
+  // windows do not hide each other; throws UnknownClassNameError.
   TProjectPage& addPage(const std::string& className, const std::string& title);
   // Copies a page under a new title; the copy has the data as last stored and no window.
   TProjectPage& copyPage(const TProjectPage& source, const std::string& newTitle);
@@ -202,6 +199,7 @@ class TProject {
   bool m_open = false;
   bool m_modified = false;
   std::uint8_t m_windowState = kWindowNormal;
+  int m_cascade = 0;  // the place of the next new window in the cascade
 };
 
 }  // namespace kalvex

@@ -1,9 +1,6 @@
 // Reading, validating and writing project files.
 #include "project/project_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +10,7 @@
 #include "project/checksum.h"
 #include "project/code_page.h"
 #include "project/date_time.h"
+#include "project/safe_write.h"
 #include "project/worksheet_kinds.h"
 
 namespace kalvex {
@@ -242,37 +240,8 @@ ProjectFileContent readProjectFile(const std::filesystem::path& path) {
   return decodeProject(path.string(), bytes, nowDateTime());
 }
 
-void writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp-" + std::to_string(::getpid());
-  const auto fail = [&](const std::string& what) {
-    const int error = errno;
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw ProjectFileError(what + " " + path.string() + ". " + std::strerror(error));
-  };
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail("Cannot create file");
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      fail("Cannot write file");
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    fail("Cannot write file");
-  }
-  if (::close(fd) != 0) fail("Cannot write file");
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) fail("Cannot replace file");
-}
-
 void writeProjectFile(const std::filesystem::path& path, const ProjectFileContent& content) {
-  writeFileAtomically(path, encodeProject(content));
+  safeWriteFile(path, encodeProject(content));
 }
 
 }  // namespace kalvex

@@ -1,7 +1,8 @@
 // The project file (*.kvp): a 528-byte header with the project title, main window state and a
 // checksum, then one 144-byte record head per page followed by that page's data bytes.  Validation
 // runs before every read; a read builds a complete ProjectFileContent or throws, so a damaged file
-// never leaves half a project.  Writing goes to a temporary file renamed over the old one.
+// never leaves half a project.  Writing goes through safeWriteFile, so a failed save leaves the old
+// file as it was.
 #pragma once
 
 #include <cstdint>
@@ -72,11 +73,8 @@ std::vector<std::uint8_t> encodeProject(const ProjectFileContent& content);
 // Reads and validates a project file.
 ProjectFileContent readProjectFile(const std::filesystem::path& path);
 
-// Writes a project file through a temporary file in the same folder, renamed over `path` only
-// when everything was written; the old file stays intact on failure.
+// Writes a project file with safeWriteFile; throws FileWriteError and leaves the old file intact
+// on failure.
 void writeProjectFile(const std::filesystem::path& path, const ProjectFileContent& content);
-
-// Writes bytes to `path` through a temporary file and a rename; throws ProjectFileError.
-void writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace kalvex

@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "project/code_page.h"
-#include "project/project_file.h"
+#include "project/safe_write.h"
 
 namespace kalvex {
 namespace {
@@ -149,9 +149,7 @@ void TKalvexSettings::write(std::string_view section, std::string_view key,
   document.setValue(section, key, value);
   const std::filesystem::path path = m_location.writePath();
   std::filesystem::create_directories(path.parent_path());
-  const std::string bytes = document.toBytes();
-  writeFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                      bytes.size()));
+  safeWriteFile(path, document.toBytes());
 }
 
 std::string TKalvexSettings::lastProject() const {

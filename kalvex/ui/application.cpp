@@ -40,6 +40,7 @@ int runApplication(int argc, char** argv) {
     location.userDir = location.programDir;
   }
   TMainForm window(dialogs, TKalvexSettings(location), location.programDir);
+  window.placeAtTop();
   window.show();
   window.startUp();
   if (!screenshot.isEmpty()) {

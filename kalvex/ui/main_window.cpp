@@ -13,8 +13,9 @@
 #include "ui/options_form.h"
 #include "ui/page_dialogs.h"
 #include "ui/project_form.h"
+#include "ui/toolbar_icons.h"
 #include "ui/user_dialogs.h"
-#include "ui/worksheet_form.h"
+#include "ui/worksheets/register_worksheets.h"
 
 namespace kalvex {
 namespace {
@@ -140,18 +141,18 @@ void TMainForm::createMenus() {
   struct Button {
     const char* action;
     const char* hint;
-    QStyle::StandardPixmap icon;
+    ToolbarPicture icon;
   };
   const Button buttons[] = {
-      {"NewProject1", "New Project", QStyle::SP_FileIcon},
-      {"OpenProject1", "Open Project", QStyle::SP_DialogOpenButton},
-      {"SaveProject1", "Save Project", QStyle::SP_DialogSaveButton},
-      {"AddWorksheet1", "New Worksheet", QStyle::SP_FileDialogNewFolder},
-      {"Manager1", "Project Manager", QStyle::SP_FileDialogDetailedView},
-      {"Exit1", "Exit", QStyle::SP_DialogCloseButton},
+      {"NewProject1", "New Project", ToolbarPicture::NewProject},
+      {"OpenProject1", "Open Project", ToolbarPicture::OpenProject},
+      {"SaveProject1", "Save Project", ToolbarPicture::SaveProject},
+      {"AddWorksheet1", "New Worksheet", ToolbarPicture::NewWorksheet},
+      {"Manager1", "Project Manager", ToolbarPicture::ProjectManager},
+      {"Exit1", "Exit", ToolbarPicture::Exit},
   };
   for (const Button& b : buttons) {
-    auto* tool = new QAction(style()->standardIcon(b.icon), b.hint, this);
+    auto* tool = new QAction(toolbarIcon(b.icon), b.hint, this);
     tool->setObjectName(QString(b.action).replace("1", "Btn"));
     tool->setToolTip(b.hint);
     tool->setStatusTip(b.hint);
@@ -169,11 +170,7 @@ void TMainForm::createMenus() {
 
 void TMainForm::startUp() {
   registerWorksheets(m_project, m_dialogs);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.topLeft());
-    resize(area.width(), height());
-  }
+  placeAtTop();
   setNoProjectState();
   applyToolbarSetting();
   guarded(m_dialogs, this, [this] {
@@ -183,6 +180,18 @@ void TMainForm::startUp() {
   });
   updateCaption();
   m_projectForm->refresh();
+}
+
+void TMainForm::placeAtTop() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  // The frame (the window manager's caption) is placed at the top; its size is known once shown.
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  const int frameWidth = isVisible() ? frame.width() - inner.width() : 0;
+  resize(area.width() - frameWidth, height());
+  move(area.topLeft());
 }
 
 void TMainForm::runCommand(void (TMainForm::*command)()) {

@@ -36,6 +36,10 @@ class TMainForm : public QMainWindow {
   // What happens when the window is first shown: the worksheet table, the place at the top of the
   // screen, the menus without a project, the tool bar setting, and the last project reopened.
   void startUp();
+  // The main window across the top of the available area of the screen, at its full width.  Done
+  // before the window is first shown as well: a window manager places a window where the program
+  // asked only for the first showing, and would otherwise centre it.
+  void placeAtTop();
 
   TProject& project() { return m_project; }
   TProjectForm& projectForm() { return *m_projectForm; }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace kalvex {
@@ -33,6 +34,8 @@ class TUserDialogs {
   virtual int execDialog(QDialog& dialog) = 0;
   // Asks the desktop to open a document with its viewer; false when that failed.
   virtual bool openDocument(const QString& path) = 0;
+  // The printer dialog (a printer, or a PDF file); false when cancelled.
+  virtual bool setUpPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 class TStandardDialogs : public TUserDialogs {
@@ -47,6 +50,7 @@ class TStandardDialogs : public TUserDialogs {
   QString saveProjectName(QWidget* parent) override;
   int execDialog(QDialog& dialog) override;
   bool openDocument(const QString& path) override;
+  bool setUpPrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 // Runs a command and shows any exception's message through the general error display, so that

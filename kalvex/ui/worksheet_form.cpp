@@ -43,7 +43,7 @@ void TWorksheetForm::pageLoad() {
   }
   applyInputs(content);
   try {
-    recalculate();
+    recalculateAfterLoad();
   } catch (const std::exception&) {
     // A stored input that does not calculate leaves the results empty until the user acts.
   }
@@ -156,15 +156,6 @@ TPlaceholderForm::TPlaceholderForm(int kind, TUserDialogs& dialogs) : TWorksheet
   layout->addWidget(note);
   layout->addStretch();
   resize(380, 160);
-}
-
-void registerWorksheets(TProject& project, TUserDialogs& dialogs) {
-  for (int kind = 0; kind < kWorksheetKindCount; ++kind) {
-    const std::string className(worksheetKinds()[static_cast<std::size_t>(kind)].className);
-    project.registerWorksheet(className, [kind, &dialogs]() -> TWorksheetWindow* {
-      return new TPlaceholderForm(kind, dialogs);
-    });
-  }
 }
 
 }  // namespace kalvex

@@ -48,8 +48,11 @@ class TWorksheetForm : public QWidget, public TWorksheetWindow {
   virtual void applyInputs(const PageContent&) {}
   // Recalculates the results; may throw (errors on load are ignored, on Enter shown).
   virtual void recalculate() {}
+  // What a load recalculates once the inputs are in place, with every error ignored.
+  virtual void recalculateAfterLoad() { recalculate(); }
 
   void markModified() { m_modified = true; }
+  void clearModified() { m_modified = false; }
   // Any edit of these stored inputs marks the worksheet modified.
   void watchInput(QLineEdit* edit);
   void watchInput(QComboBox* combo);
@@ -84,8 +87,5 @@ class TPlaceholderForm : public TWorksheetForm {
   void pageStore() override {}
   void pageLoad() override {}
 };
-
-// Fills the project's name-to-constructor table with the window of every worksheet kind.
-void registerWorksheets(TProject& project, TUserDialogs& dialogs);
 
 }  // namespace kalvex

@@ -71,6 +71,16 @@ TEST(FormatFixed, RoundsHalvesAwayFromZero) {
   EXPECT_THROW(kalvex::formatFixed(std::nan(""), 2), kalvex::NumericError);
 }
 
+TEST(FormatFixedWidth, PadsOnTheLeftLikePrintf) {
+  // printf("%5.1f", 36.0) = " 36.0", "%6.3f" of 1.5 = " 1.500", "%4.1f" of 123.45 = "123.5"
+  // (wider than asked: never cut), "%2d"-style with 0 decimals.
+  EXPECT_EQ(kalvex::formatFixedWidth(36, 5, 1), " 36.0");
+  EXPECT_EQ(kalvex::formatFixedWidth(1.5, 6, 3), " 1.500");
+  EXPECT_EQ(kalvex::formatFixedWidth(123.45, 4, 1), "123.5");
+  EXPECT_EQ(kalvex::formatFixedWidth(7, 2, 0), " 7");
+  EXPECT_EQ(kalvex::formatFixedWidth(-0.56, 6, 3), "-0.560");
+}
+
 TEST(FormatGeneral, KeepsFifteenSignificantDigits) {
   const struct {
     double value;

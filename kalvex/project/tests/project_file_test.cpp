@@ -4,15 +4,15 @@
 #include "project/project_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "project/checksum.h"
+#include "project/safe_write.h"
+#include "project/tests/file_size_limit.h"
 #include "project/tests/sample_project.h"
 
 namespace fs = std::filesystem;
@@ -224,17 +224,12 @@ TEST(ProjectFile, FailedWriteLeavesTheLastGoodFile) {
   small.title = "small";
   kalvex::writeProjectFile(path, small);
 
-  // A file size limit makes the write fail part-way, as a full disk would.
   ProjectFileContent large = kalvex::testing::sampleProject();
   large.pages[0].data.assign(4000, 0x55);
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit limited = old;
-  limited.rlim_cur = 1024;
-  setrlimit(RLIMIT_FSIZE, &limited);
-  EXPECT_THROW(kalvex::writeProjectFile(path, large), ProjectFileError);
-  setrlimit(RLIMIT_FSIZE, &old);
+  {
+    const kalvex::testing::ScopedFileSizeLimit fullDisk(1024);
+    EXPECT_THROW(kalvex::writeProjectFile(path, large), kalvex::FileWriteError);
+  }
 
   EXPECT_EQ(kalvex::readProjectFile(path), small);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);

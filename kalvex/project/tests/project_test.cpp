@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "project/date_time.h"
+#include "project/safe_write.h"
 #include "project/worksheet_kinds.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +121,29 @@ TEST_F(ProjectModel, AddedPagesStartModifiedBelowTheMenuBar) {
   } catch (const kalvex::UnknownClassNameError& error) {
     EXPECT_STREQ(error.what(), "Unknown ClassName : TLcrForm");
   }
+}
+
+TEST_F(ProjectModel, NewWindowsCascadeAndStayInTheUpperHalfOfTheScreen) {
+  // Each new page a caption height (20) right of and below the one before, from below the menu
+  // bar (38); the cascade starts again before it passes the middle of the 1024-high screen.
+  std::vector<WindowRect> places;
+  for (int i = 0; i < 60; ++i) places.push_back(project.addPage("TLCRForm", "p").geometry());
+  EXPECT_EQ(places[0].left, 0);
+  EXPECT_EQ(places[0].top, 38);
+  EXPECT_EQ(places[1].left, 20);
+  EXPECT_EQ(places[1].top, 58);
+  EXPECT_EQ(places[2].top, 78);
+  for (const WindowRect& place : places) {
+    EXPECT_LE(place.top, 38 + 512);
+    EXPECT_EQ(place.top - 38, place.left);
+  }
+  EXPECT_EQ(places[23].top, 38 + 23 * 20);
+  EXPECT_EQ(places[24].top, 38);  // 38 + 24 * 20 would pass 512
+  EXPECT_EQ(places[25].top, 58);
+  // An emptied project starts its cascade again.
+  project.setOpen(false);
+  project.setOpen(true);
+  EXPECT_EQ(project.addPage("TLCRForm", "q").geometry().top, 38);
 }
 
 TEST_F(ProjectModel, MovesSwapNeighboursOnly) {
@@ -363,7 +387,7 @@ TEST_F(ProjectModel, AFailedSaveKeepsTheProjectModified) {
   TProjectPage& page = project.addPage("TAttenuatorForm", "pad");
   page.openWindow();
   windowOf(page)->type("1 dB");
-  EXPECT_THROW(project.saveToFile("/nonexistent-folder/p.kvp"), kalvex::ProjectFileError);
+  EXPECT_THROW(project.saveToFile("/nonexistent-folder/p.kvp"), kalvex::FileWriteError);
   EXPECT_TRUE(project.isModified());
   EXPECT_TRUE(page.modifiedFlag());
 }

@@ -3,10 +3,13 @@
 // Kalvex.ini byte for byte, the Window menu, the options, the manual, a damaged last project.
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +98,29 @@ class MainWindowTest : public QObject {
     QDir(programDir()).removeRecursively();
     QDir(userDir()).removeRecursively();
     QDir().mkpath(programDir());
+  }
+
+  void sitsAcrossTheTopWithClearToolbarPictures() {
+    ScriptedDialogs dialogs;
+    auto window = makeWindow(dialogs);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window->frameGeometry().topLeft(), area.topLeft());
+    QCOMPARE(window->frameGeometry().width(), area.width());
+    // Every picture has plenty of ink (not near-white, not transparent), and no two are alike.
+    QList<QImage> pictures;
+    for (QAction* button : window->toolBar()->actions()) {
+      const QImage image = button->icon().pixmap(24, 24).toImage();
+      int ink = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor colour = image.pixelColor(x, y);
+          if (colour.alpha() > 128 && colour.lightness() < 200) ++ink;
+        }
+      }
+      QVERIFY2(ink > 24 * 24 / 8, qPrintable(button->toolTip()));
+      QVERIFY2(!pictures.contains(image), qPrintable(button->toolTip()));
+      pictures << image;
+    }
   }
 
   void showsCaptionMenusAndToolbarWithoutAProject() {
@@ -214,8 +240,13 @@ class MainWindowTest : public QObject {
       kalvex::TProjectPage& page = window->project().page(window->project().pageCount() - 1);
       auto* sheet = dynamic_cast<QWidget*>(page.window());
       QVERIFY(sheet != nullptr);
-      // Just below the main window's frame: the menu bar and the tool bar stay uncovered.
-      QCOMPARE(int(page.geometry().top), window->frameGeometry().bottom() + 1);
+      // Below the main window's frame: the menu bar and the tool bar stay uncovered.  The first
+      // new window sits right below it, the next one a step further down the cascade.
+      if (toolbar) {
+        QCOMPARE(int(page.geometry().top), window->frameGeometry().bottom() + 1);
+      } else {
+        QVERIFY(int(page.geometry().top) > window->frameGeometry().bottom() + 1);
+      }
       QVERIFY(!sheet->frameGeometry().intersects(window->frameGeometry()));
     }
     QVERIFY(dialogs.unexpected.isEmpty());

@@ -17,6 +17,7 @@
 #include "ui/project_form.h"
 #include "ui/screen_metrics.h"
 #include "ui/worksheet_form.h"
+#include "ui/worksheets/register_worksheets.h"
 
 namespace {
 

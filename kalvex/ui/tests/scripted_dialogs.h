@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPrinter>
 #include <QStringList>
 
 #include <deque>
@@ -42,6 +43,14 @@ class ScriptedDialogs : public kalvex::TUserDialogs {
     documents << path;
     return openDocumentWorks;
   }
+  // The printer dialog answered with a PDF file name, or cancelled with a null one.
+  bool setUpPrinter(QWidget*, QPrinter& printer) override {
+    const QString file = pop(pdfFiles, QString(), "printer dialog");
+    if (file.isNull()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    return true;
+  }
 
   std::deque<Answer> answers;
   std::deque<bool> confirmAnswers;
@@ -49,6 +58,7 @@ class ScriptedDialogs : public kalvex::TUserDialogs {
   std::deque<QString> openNames, saveNames;
   std::deque<std::function<void(QDialog&)>> dialogScripts;
   bool openDocumentWorks = true;
+  std::deque<QString> pdfFiles;
 
   QStringList informations, errors, questions, confirmations, inputBoxes, documents;
   QStringList unexpected;  // asked without a prepared answer

@@ -1,0 +1,81 @@
+// The worksheet table of kalvex-calc and the helpers its entries share.
+#include "cli/calc_worksheets.h"
+
+#include <algorithm>
+
+namespace kalvex {
+
+const std::vector<CalcWorksheet>& calcWorksheets() {
+  static const std::vector<CalcWorksheet> kWorksheets = {
+      {"inductor", "TInductorForm",
+       "  --tab design|analyse          the tab to compute (design)\n"
+       "  --wire-sizes swg|awg|mm|exact-mm  wire system (awg): SWG, AWG gauge numbers, standard\n"
+       "                                or exact millimetre diameters\n"
+       "  --units inches|mm             unit of former diameter and length (inches)\n"
+       "  --input length|wire           design: the field given, the other one is computed\n"
+       "                                (length: the wire is picked)\n"
+       "  --inductance TEXT             design: wanted inductance in uH (55)\n"
+       "  --form-diam TEXT              former diameter (design 0.5, analyse 1)\n"
+       "  --wire TEXT                   wire gauge or diameter in mm (design 22, analyse 24)\n"
+       "  --length TEXT                 winding length (1)\n"
+       "  --turns TEXT                  analyse: number of turns (35)\n"
+       "  --q-freq TEXT                 frequency for Q in MHz (design 7, analyse 10)\n",
+       &inductorFromOptions, &inductorFromPage},
+  };
+  return kWorksheets;
+}
+
+int addResults(CalcOutput& out, std::string_view prefix, const std::vector<ResultText>& texts,
+               const CalcStop& stop) {
+  const std::string key = std::string(prefix) + ".";
+  const auto warning = std::find_if(texts.begin(), texts.end(),
+                                    [](const ResultText& t) { return t.key == "warning"; });
+  const bool warned = warning != texts.end() && !warning->text.empty();
+  switch (stop.kind) {
+    case CalcStop::Kind::None:
+      out.add(key + "status", warned ? "warning" : "ok");
+      break;
+    case CalcStop::Kind::BlankField:
+      out.add(key + "status", "blank");
+      break;
+    case CalcStop::Kind::BadNumber:
+      out.add(key + "status", "bad_number");
+      break;
+    case CalcStop::Kind::Error:
+      out.add(key + "status", "error");
+      break;
+  }
+  if (stop.stopped()) {
+    out.add(key + "field", stop.field);
+    out.add(key + "message", std::string(stopMessage(stop)));
+  }
+  for (const ResultText& text : texts) out.add(key + text.key, text.text);
+  return stop.kind == CalcStop::Kind::BadNumber || stop.kind == CalcStop::Kind::Error ? kCalcStopped
+                                                                                      : kCalcOk;
+}
+
+std::vector<std::pair<std::string, std::string>> parseOptions(
+    const std::vector<std::string>& options, const std::vector<std::string_view>& names) {
+  std::vector<std::pair<std::string, std::string>> parsed;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const std::string& option = options[i];
+    const bool known = option.rfind("--", 0) == 0 &&
+                       std::find(names.begin(), names.end(), option.substr(2)) != names.end();
+    if (!known) throw UsageError("unknown option " + option);
+    if (i + 1 == options.size()) throw UsageError(option + " needs a value");
+    parsed.emplace_back(option.substr(2), options[++i]);
+  }
+  return parsed;
+}
+
+int choiceIndex(std::string_view option, std::string_view value,
+                const std::vector<std::string_view>& choices) {
+  const auto it = std::find(choices.begin(), choices.end(), value);
+  if (it != choices.end()) return static_cast<int>(it - choices.begin());
+  std::string list;
+  for (const std::string_view choice : choices)
+    list += (list.empty() ? "" : "|") + std::string(choice);
+  throw UsageError("--" + std::string(option) + " takes " + list + ", not " + std::string(value));
+}
+
+}  // namespace kalvex

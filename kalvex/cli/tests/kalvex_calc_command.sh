@@ -1,0 +1,58 @@
+#!/bin/sh
+# Runs kalvex-calc as a user would: options, stored pages, exit statuses, JSON and output files.
+#   kalvex_calc_command.sh TOOL PROJECT_DATA_FOLDER WORK_FOLDER
+set -u
+tool=$1 data=$2 work=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+has() { printf '%s\n' "$1" | grep -qxF "$2" || fail "output lacks '$2' in: $1"; }
+
+rm -rf "$work" && mkdir -p "$work"
+
+# The documented coil on the analyse tab.
+out=$("$tool" inductor --tab analyse --form-diam 1 --wire 24 --length 1 --turns 35 --q-freq 10) ||
+  fail "analyse exit $?"
+has "$out" "analyse.inductance=21.69 uH"
+has "$out" "analyse.resonance=33.5 MHz"
+
+# A field that holds no number: status 1, the message and the field in the output.
+out=$("$tool" inductor --inductance 5x5)
+[ $? -eq 1 ] || fail "bad number exit"
+has "$out" "design.message=number needed !"
+
+# Wrong command lines: status 2 and a reason on standard error.
+err=$("$tool" inductor --turns 3 2>&1 >/dev/null)
+[ $? -eq 2 ] || fail "usage exit"
+printf '%s\n' "$err" | grep -q "is not a field of the design tab" || fail "usage message: $err"
+"$tool" >/dev/null 2>&1; [ $? -eq 2 ] || fail "no arguments"
+"$tool" --help | grep -q "kalvex-calc inductor" || fail "--help lacks the inductor"
+
+# Stored pages: the golden project's inductor page, then a page of a kind not computed yet.
+out=$("$tool" --page "$data/three_pages.kvp" 0) || fail "page 0 exit $?"
+has "$out" "kind=Inductor"
+has "$out" "title=Tank coil"
+has "$out" "tab=analyse"
+has "$out" "design.status=blank"
+has "$out" "analyse.inductance=21.69 uH"
+err=$("$tool" --page "$data/three_pages.kvp" 1 2>&1)
+[ $? -eq 3 ] || fail "low-pass page exit"
+printf '%s\n' "$err" | grep -q "Active Low Pass Filters page" || fail "page message: $err"
+err=$("$tool" --page "$data/three_pages.kvp" 7 2>&1)
+[ $? -eq 3 ] || fail "missing page exit"
+err=$("$tool" --page "$data/reference.kvp" 1 2>&1)
+[ $? -eq 3 ] || fail "never written page exit"
+printf '%s\n' "$err" | grep -q "holds no stored inputs" || fail "empty page message: $err"
+err=$("$tool" --page "$work/none.kvp" 0 2>&1)
+[ $? -eq 3 ] || fail "missing file exit"
+
+# JSON and output files: "-" is standard output; a file behind a link stays a link.
+out=$("$tool" inductor --tab analyse --json --output -)
+printf '%s\n' "$out" | grep -qF '"inductance": "21.69 uH"' || fail "json: $out"
+echo old > "$work/real.txt"
+ln -s real.txt "$work/link.txt"
+"$tool" inductor --tab analyse --output "$work/link.txt" || fail "output exit $?"
+[ -L "$work/link.txt" ] || fail "the link was replaced"
+grep -qxF "analyse.inductance=21.69 uH" "$work/real.txt" || fail "the link's file lacks the result"
+err=$("$tool" inductor --output "$work/no/such/folder/out.txt" 2>&1)
+[ $? -eq 3 ] || fail "unwritable output exit"
+printf '%s\n' "$err" | grep -qF "$work/no/such/folder/out.txt" || fail "message lacks the file: $err"
+echo "kalvex-calc: all checks passed"

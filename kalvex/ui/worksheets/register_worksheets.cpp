@@ -1,0 +1,22 @@
+// The window of every worksheet kind.
+#include "ui/worksheets/register_worksheets.h"
+
+#include "project/project.h"
+#include "project/worksheet_kinds.h"
+#include "ui/worksheet_form.h"
+#include "ui/worksheets/inductor_form.h"
+
+namespace kalvex {
+
+void registerWorksheets(TProject& project, TUserDialogs& dialogs) {
+  for (int kind = 0; kind < kWorksheetKindCount; ++kind) {
+    const std::string className(worksheetKinds()[static_cast<std::size_t>(kind)].className);
+    project.registerWorksheet(className, [kind, &dialogs]() -> TWorksheetWindow* {
+      return new TPlaceholderForm(kind, dialogs);
+    });
+  }
+  project.registerWorksheet(
+      "TInductorForm", [&dialogs]() -> TWorksheetWindow* { return new TInductorForm(dialogs); });
+}
+
+}  // namespace kalvex
