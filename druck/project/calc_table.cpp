@@ -375,6 +375,10 @@ bool CalcTable::SetSpecification(int column, std::string_view text) {
   return true;
 }
 
+void CalcTable::SetNextSpecification(std::string_view text) {
+  setText(columnCount() - 1, TableRow::Specification, text);
+}
+
 std::string CalcTable::ClipboardText() const {
   std::string clip;
   for (int row = 0; row < kTableRows; ++row) {

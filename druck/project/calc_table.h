@@ -134,6 +134,9 @@ class CalcTable {
 
   // The user's specification (row 6) of a calculation column; false for another column.
   bool SetSpecification(int column, std::string_view text);
+  // Row 6 of the empty last column: the next calculation carries this text.  The project itself
+  // does not change until that calculation is added.
+  void SetNextSpecification(std::string_view text);
 
   // Rows 0..24, cells of columns 0 .. n joined by TAB, each line ended by CR LF, then the two
   // status texts without a separator.

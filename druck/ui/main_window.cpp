@@ -2,12 +2,14 @@
 #include "ui/main_window.h"
 
 #include "engine/calculation.h"
+#include "engine/data_location.h"
 #include "engine/units.h"
 #include "project/column_inputs.h"
 #include "ui/element_pictures.h"
 #include "ui/input_windows.h"
 #include "ui/message_service.h"
 #include "ui/property_dialogs.h"
+#include "ui/reference_databases.h"
 #include "ui/roughness_dialog.h"
 #include "ui/select_element_dialog.h"
 #include "ui/short_display.h"
@@ -85,13 +87,6 @@ void placeOnScreen(QWidget* window, QPoint topLeft, const QRect& screen, QSize d
   window->move(x, y);
 }
 
-QPushButton* laterButton(const QString& text, QWidget* parent) {
-  // These open the reference databases, which come with their own windows.
-  auto* button = new QPushButton(text, parent);
-  button->setEnabled(false);
-  return button;
-}
-
 }  // namespace
 
 template <typename Command>
@@ -133,6 +128,8 @@ TMyWindow::TMyWindow(MessageService* messages, QWidget* parent)
   m_userDatabase = new TBen_Daba_Dlg2(userFiles, this);
   m_userEditor = new TBen_Daba_Dlg(m_messages, userFiles, this);
   m_vapour = new TDaDruDialog(m_messages, this);
+  m_databases = new ReferenceDatabases(m_messages, *this, dataDir());
+  m_roughness->setRoughnessDatabase(&m_databases->roughness());
 
   createMenus();
   connect(m_tableWindow, &TAusgabe_Fenster::copyToInputsRequested, this,
@@ -245,9 +242,17 @@ QWidget* TMyWindow::createElementPanel() {
   select->setObjectName("Elementwahl");
   buttons->addWidget(m_calculate, 0, 0);
   buttons->addWidget(select, 0, 1);
-  buttons->addWidget(laterButton("Resistance coefficient database", box), 1, 0);
-  buttons->addWidget(laterButton("Pipe informations", box), 1, 1);
+  auto* fittings = new QPushButton("Resistance coefficient database", box);
+  fittings->setObjectName("ZetaDatenbankBtn");
+  auto* pipes = new QPushButton("Pipe informations", box);
+  pipes->setObjectName("InfoRohrBtn");
+  buttons->addWidget(fittings, 1, 0);
+  buttons->addWidget(pipes, 1, 1);
   layout->addLayout(buttons);
+  connect(fittings, &QPushButton::clicked, this,
+          [this] { guarded([this] { m_databases->FittingsForElementPanel(); }); });
+  connect(pipes, &QPushButton::clicked, this,
+          [this] { guarded([this] { m_databases->PipesForElementPanel(); }); });
 
   connect(m_calculate, &QPushButton::clicked, this,
           [this] { guarded([this] { BerechnungsschalterClick(); }); });
@@ -422,8 +427,10 @@ void TMyWindow::createMenus() {
   QMenu* pipe = menuBar()->addMenu("&Pipe");
   pipe->addAction("&Select pipe element...", this,
                   [this] { guarded([this] { ElementwahlClick(); }); });
-  later(pipe->addAction("Pipe &informations..."));
-  later(pipe->addAction("&Resistance coefficient database..."));
+  pipe->addAction("Pipe &informations...", this,
+                  [this] { guarded([this] { m_databases->PipesForElementPanel(); }); });
+  pipe->addAction("&Resistance coefficient database...", this,
+                  [this] { guarded([this] { m_databases->FittingsForElementPanel(); }); });
 
   QMenu* calculate = menuBar()->addMenu("&Calculate");
   QAction* pressureDrop =

@@ -25,6 +25,7 @@ namespace druck {
 
 class MessageService;
 class PropertyDialog;
+class ReferenceDatabases;
 class TableDocument;
 class TAusgabe_Fenster;
 class TBen_Daba_Dlg;
@@ -73,11 +74,15 @@ class TMyWindow : public QMainWindow {
   // The vapour pressure database, which the NPSH calculator and the quick pump design open.
   TDaDruDialog* vapourPressureDialog() const { return m_vapour; }
   QPushButton* calculateButton() const { return m_calculate; }
+  // The roughness table, the fitting database and the pipe information, for every opener.
+  ReferenceDatabases& databases() const { return *m_databases; }
   // The widget a message points at (an input field of this or another window); nullptr for none.
   QWidget* fieldWidget(Field field) const;
 
   // Makes `kind` the current element and rebuilds the element panel.
   void SelectElement(ElementKind kind);
+  // Shows `panel` in the element panel (a copy from a reference database).
+  void ShowElementPanel(const ElementPanel& panel) { showElement(panel); }
   // "Calculate pressure drop": reads, checks and calculates; a result becomes a table column.
   void BerechnungsschalterClick();
   // "Select pipe element": the selection dialog.
@@ -162,6 +167,7 @@ class TMyWindow : public QMainWindow {
   TGasdaten* m_gasWindow = nullptr;
   TZusatzElementfenster* m_surfaceWindow = nullptr;
   TZusatzVolumenstromfenster* m_branchWindow = nullptr;
+  ReferenceDatabases* m_databases = nullptr;
   bool m_sideWindowsPlaced = false;
 
   // Property sources.

@@ -2,6 +2,7 @@
 #include "ui/roughness_dialog.h"
 
 #include "ui/message_service.h"
+#include "ui/roughness_database.h"
 #include "ui/text.h"
 
 #include <QComboBox>
@@ -43,7 +44,6 @@ TRauDialog::TRauDialog(MessageService& messages, QWidget* parent)
   ok->setDefault(true);
   auto* cancel = new QPushButton("&Cancel", this);
   cancel->setObjectName("CancelBtn");
-  // The roughness table comes with the reference databases.
   m_database = new QPushButton("&Database", this);
   m_database->setObjectName("DatabaseBtn");
   m_database->setEnabled(false);
@@ -55,6 +55,10 @@ TRauDialog::TRauDialog(MessageService& messages, QWidget* parent)
 
   connect(ok, &QPushButton::clicked, this, &TRauDialog::OkClick);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(m_database, &QPushButton::clicked, this, [this] {
+    if (m_roughnessDatabase != nullptr) m_roughnessDatabase->run(*this);
+    m_edit->setFocus();
+  });
   setFixedSize(sizeHint());
 }
 
@@ -77,6 +81,16 @@ std::optional<double> TRauDialog::ask() {
   m_edit->selectAll();
   if (exec() != QDialog::Accepted) return std::nullopt;
   return m_valueMm;
+}
+
+void TRauDialog::setRoughnessDatabase(TRauDatenbank* database) {
+  m_roughnessDatabase = database;
+  m_database->setEnabled(database != nullptr);
+}
+
+void TRauDialog::takeRoughness(const std::string& valueMm) {
+  m_edit->setText(QString::fromStdString(valueMm));
+  m_unit->setCurrentIndex(0);
 }
 
 RoughnessInput TRauDialog::input() const {

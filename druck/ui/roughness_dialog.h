@@ -4,6 +4,7 @@
 
 #include "engine/calculation.h"
 #include "project/column_inputs.h"
+#include "ui/copy_targets.h"
 
 #include <QDialog>
 
@@ -16,8 +17,10 @@ class QPushButton;
 namespace druck {
 
 class MessageService;
+class TRauDatenbank;
 
-class TRauDialog : public QDialog {
+// "&Database" opens the roughness table with this question as its target.
+class TRauDialog : public QDialog, public RoughnessTarget {
   Q_OBJECT
 
  public:
@@ -30,6 +33,12 @@ class TRauDialog : public QDialog {
   void setInput(const RoughnessInput& input);
 
   QLineEdit* roughnessEdit() const { return m_edit; }
+  QComboBox* unitList() const { return m_unit; }
+
+  // The roughness table "&Database" opens; the button is disabled without one.
+  void setRoughnessDatabase(TRauDatenbank* database);
+  // The chosen value in mm goes into the field, with the unit "mm".
+  void takeRoughness(const std::string& valueMm) override;
 
  private:
   void OkClick();
@@ -38,6 +47,7 @@ class TRauDialog : public QDialog {
   QLineEdit* m_edit;
   QComboBox* m_unit;
   QPushButton* m_database;
+  TRauDatenbank* m_roughnessDatabase = nullptr;
   double m_valueMm = 0;
 };
 

@@ -199,6 +199,21 @@ TEST(CalcTable, FreeTextsLoseTabsAndLineBreaks) {
   EXPECT_FALSE(table.SetSpecification(2, "empty column"));
 }
 
+// A text put into row 6 of the empty column (a fitting copied from the database) is carried by
+// the next calculation and leaves the project unmodified until then.
+TEST(CalcTable, TheNextSpecificationGoesWithTheNextColumn) {
+  CalcTable table;
+  table.SetNextSpecification("Generic valves Gate\tvalve");
+  EXPECT_EQ(table.text(1, 6), "Generic valves Gate valve");
+  EXPECT_FALSE(table.modified());
+  const Calculation c = typicalRoad();
+  table.AppendColumn(c.source());
+  EXPECT_EQ(table.text(1, 6), "Generic valves Gate valve");
+  EXPECT_EQ(table.text(2, 6), "");  // the new empty column starts without it
+  table.AppendColumn(c.source());
+  EXPECT_EQ(table.text(2, 6), "");
+}
+
 // Totals add row 23 of every column: 979.234 + 979.234 mbar.
 TEST(CalcTable, TotalSumsRow23AndDeletingRenumbers) {
   CalcTable table;
