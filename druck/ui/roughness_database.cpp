@@ -21,6 +21,7 @@ TRauDatenbank::TRauDatenbank(MessageService& messages, QWidget* parent) : QDialo
   m_list->setObjectName("RauhListe");
   for (const RoughnessRow& row : RoughnessRows()) m_list->addItem(toQString(RoughnessLine(row)));
   m_list->setTabvalues(toQString(kRoughnessTabValues));
+  m_list->fitTabStopsToItems();
   m_list->setCurrentRow(0);
   layout->addWidget(m_list);
 

@@ -1,5 +1,6 @@
 // TTabListBox: a list box whose items are drawn with tab stops, set by the text property
-// `Tabvalues` (comma-separated, in dialog units: a quarter of the font's average character width).
+// `Tabvalues` (comma-separated, in dialog units: a quarter of the average width of the font's
+// letters).
 #pragma once
 
 #include <QListWidget>
@@ -25,6 +26,14 @@ class TTabListBox : public QListWidget {
   // at `x`: the first tab stop beyond `x`; past the last stop, every 32 dialog units.
   int tabPosition(int x) const;
 
+  // Pixels per dialog unit of the box's font, or more where fitTabStopsToItems needs it.
+  double dialogUnit() const;
+  // Widens the dialog unit so that every field of the items fits before its next tab stop.
+  void fitTabStopsToItems();
+
+  // Where each TAB-separated field of `text` begins (pixels from the text's start).
+  std::vector<int> fieldPositions(const QString& text) const;
+
   // The width the items need at their tab stops.
   int itemsWidth() const;
 
@@ -32,6 +41,7 @@ class TTabListBox : public QListWidget {
   MessageService& m_messages;
   QString m_text;
   std::vector<int> m_stops;  // dialog units
+  double m_fittingUnit = 0;
 };
 
 }  // namespace druck

@@ -99,6 +99,13 @@ class ReferenceDatabasesTest : public QObject {
     TRauDatenbank* table = &window.databases().roughness();
     QCOMPARE(table->windowTitle(), QString("Roughness of pipes"));
     QCOMPARE(table->list()->count(), 42);
+    // Every field of every row begins at its own tab stop: no text runs into the next column.
+    const double unit = table->list()->dialogUnit();
+    const std::vector<int> stops = {0, qRound(90 * unit), qRound(190 * unit), qRound(260 * unit),
+                                    qRound(275 * unit)};
+    for (int row = 0; row < 42; ++row) {
+      QCOMPARE(table->list()->fieldPositions(table->list()->item(row)->text()), stops);
+    }
     QCOMPARE(table->list()->currentRow(), 0);
     QCOMPARE(table->list()->item(35)->text(),
              QString("Steel, weldless\tnew, neatly galvanized\t0.07 - 0.10 mm\tor\t"
@@ -143,9 +150,11 @@ class ReferenceDatabasesTest : public QObject {
     AnsweringMessages messages;
     TTabListBox box(messages);
     box.setTabvalues("90,190");
-    const int unit = box.fontMetrics().averageCharWidth();
-    QCOMPARE(box.tabPosition(0), 90 * unit / 4);
-    QCOMPARE(box.tabPosition(90 * unit / 4), 190 * unit / 4);  // past a stop: the next one
+    const double unit = box.dialogUnit();
+    QVERIFY(unit > 0);
+    QCOMPARE(box.tabPosition(0), qRound(90 * unit));
+    QCOMPARE(box.tabPosition(qRound(90 * unit)), qRound(190 * unit));  // past a stop: the next
+    QCOMPARE(box.tabPosition(qRound(190 * unit)), qRound(192 * unit));  // then every 32 units
     box.setTabvalues("90,x");
     QCOMPARE(messages.texts(), QStringList{"Fehler in TabValues\nEingabebeispiel: 1,34,40,60"});
     QVERIFY(box.tabStops().empty());
