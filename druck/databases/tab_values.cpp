@@ -21,7 +21,7 @@ TabValues ParseTabValues(std::string_view text) {
   if (trimmed(text).empty()) return result;
   const auto fail = [&result] {
     result.stops.clear();
-    result.error = Message{std::string(kTabValuesError), MessageIcon::Warning, Field::None};
+    result.error = Message{std::string(kTabValuesError), MessageIcon::Error, Field::None};
     return result;
   };
   std::size_t start = 0;

@@ -9,8 +9,7 @@
 
 namespace druck {
 
-// Warning: something the user should know that does not stop the work (a data file missing).
-enum class MessageIcon { Error, Information, Warning };
+enum class MessageIcon { Error, Information };
 
 // The input fields a message can point at.  The element panel's V1..V4 and quantity, the medium
 // panel's three values, the branch-flow window, the gas data window and the roughness question.

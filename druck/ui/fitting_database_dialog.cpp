@@ -143,7 +143,7 @@ void TZetaDatenbank::firstShow() {
     for (const auto& file : m_files) m_makers->addItem(QString::fromStdString(file.stem().string()));
   }
   if (m_files.empty() || !loadFile(0)) {
-    m_messages.inform(this, Message{std::string(kFittingFirstShowWarning), MessageIcon::Warning,
+    m_messages.inform(this, Message{std::string(kFittingFirstShowWarning), MessageIcon::Error,
                                     Field::None});
     return;
   }
@@ -172,7 +172,7 @@ void TZetaDatenbank::MakerClick(int index) {
   if (index < 0) return;
   if (!loadFile(index)) {
     m_messages.inform(this,
-                      Message{std::string(kFittingFileWarning), MessageIcon::Warning, Field::None});
+                      Message{std::string(kFittingFileWarning), MessageIcon::Error, Field::None});
   }
 }
 
