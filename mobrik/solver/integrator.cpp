@@ -85,6 +85,17 @@ void TIntegrator::AdvanceTo(double tEnd) {
   }
 }
 
+bool TIntegrator::AdvanceTo(double tEnd, const std::function<bool()>& keepGoing) {
+  while (m_t < tEnd) {
+    const bool starting = m_k == 1;
+    if (starting) PrepareStartStep();
+    Step();
+    if (starting) StartTransition();
+    if (m_t < tEnd && keepGoing && !keepGoing()) return false;
+  }
+  return true;
+}
+
 void TIntegrator::Evaluate(double t, double x, bool orderOne) {
   std::span<const double> qp(m_predicted.data(), size_t(m_n));
   std::span<const double> vp(m_predicted.data() + m_n, size_t(m_n));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -69,6 +70,9 @@ class TIntegrator {
 
   // Steps (with the start procedure while the order is 1) until the time reaches tEnd.
   void AdvanceTo(double tEnd);
+  // The same, asking `keepGoing` after every step whether to go on; true when tEnd was reached,
+  // false when it said no first (a later call goes on from there with the same steps).
+  bool AdvanceTo(double tEnd, const std::function<bool()>& keepGoing);
 
   double Time() const { return m_t; }
   int Order() const { return m_k; }

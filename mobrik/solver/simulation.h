@@ -42,6 +42,11 @@ class TSimulation {
 
   // Integrates until the simulated time reaches tEnd (it may pass it by part of a step).
   void AdvanceTo(double tEnd) { m_integrator.AdvanceTo(tEnd); }
+  // The same in parts: `keepGoing` is asked after every step; false when it stopped the
+  // integration before tEnd (call again to go on).
+  bool AdvanceTo(double tEnd, const std::function<bool()>& keepGoing) {
+    return m_integrator.AdvanceTo(tEnd, keepGoing);
+  }
   double Time() const { return m_integrator.Time(); }
 
   int BodyCount() const { return m_topology.BodyCount(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "formula/formula.h"
 #include "solver/body_kinematics.h"
@@ -122,6 +123,10 @@ void RecordSample(GraphWindowData& window, GraphSamples& samples, double time,
   }
 }
 
+TComputeBudget::TComputeBudget(std::chrono::nanoseconds slice,
+                               std::function<Clock::time_point()> now)
+    : m_now(std::move(now)), m_start(m_now()), m_slice(slice) {}
+
 TRun::TRun(TMechanism& task) : m_task(task) {}
 
 TRun::~TRun() {
@@ -166,32 +171,44 @@ RunStart TRun::Start() {
   m_frame = 0;
   m_stopRequested = false;
   m_failed = false;
+  m_framePending = false;
   m_started = true;
   m_running = true;
   return start;
 }
 
-bool TRun::NextFrame() {
-  if (!m_running) return false;
+bool TRun::NextFrame() { return ContinueFrame(nullptr) == FrameStatus::Done; }
+
+FrameStatus TRun::ContinueFrame(const std::function<bool()>& keepGoing) {
+  if (!m_running) return FrameStatus::Idle;
   const TaskOptions& options = m_task.options;
   const int frame = m_frame + 1;
   // Frame k ends at k h; it is the last one when it starts, at (k - 1) h, beyond ftime.  Counted
   // in whole frames, so that no rounding of h decides the last frame.
   const bool last = static_cast<double>(frame - 1) > options.ftime * options.fframe;
   try {
-    m_simulation->AdvanceTo(frame / options.fframe);
+    if (!m_simulation->AdvanceTo(frame / options.fframe, keepGoing)) {
+      m_framePending = true;
+      return FrameStatus::Pending;
+    }
   } catch (const std::exception&) {
+    m_framePending = false;
     m_failed = true;
     m_running = false;
-    return false;
+    return FrameStatus::Failed;
   }
+  m_framePending = false;
   m_frame = frame;
   m_simulation->ApplyToElements(m_task);
   for (std::size_t w = 0; w < m_task.graphWindows.size() && w < m_samples.size(); ++w) {
     RecordSample(m_task.graphWindows[w], m_samples[w], m_simulation->Time(), *m_simulation);
   }
   if (last || m_stopRequested) m_running = false;
-  return true;
+  return FrameStatus::Done;
+}
+
+void TRun::GraphWindowRemoved(std::size_t index) {
+  if (index < m_samples.size()) m_samples.erase(m_samples.begin() + static_cast<long>(index));
 }
 
 double TRun::Time() const { return m_simulation ? m_simulation->Time() : m_lastTime; }
@@ -220,6 +237,7 @@ RunResult TRun::Finish() {
   }
   m_started = false;
   m_running = false;
+  m_framePending = false;
   return result;
 }
 

@@ -8,8 +8,14 @@
 //     if (run.NextFrame()) { ... draw, write ... }
 //   }
 //   RunResult result = run.Finish();         // elements back in their places
+//
+// A window computes each frame in slices instead, so that its events go on between them:
+//
+//   switch (run.ContinueFrame(TComputeBudget(std::chrono::milliseconds(50)))) { ... }
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +75,29 @@ struct RunResult {
   double time = 0.0;  // simulated time reached, s
 };
 
+// How far ContinueFrame got.
+enum class FrameStatus {
+  Done,     // the frame is complete: bodies moved, one sample recorded per graph window
+  Pending,  // the budget ran out first; the next call goes on with the same frame
+  Failed,   // the solver failed; the run has ended
+  Idle,     // no run is going on
+};
+
+// Computing time for one slice of a frame: true while less than `slice` has passed since the
+// budget was made, on a clock the tests can replace.
+class TComputeBudget {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit TComputeBudget(std::chrono::nanoseconds slice,
+                          std::function<Clock::time_point()> now = &Clock::now);
+  bool operator()() const { return m_now() - m_start < m_slice; }
+
+ private:
+  std::function<Clock::time_point()> m_now;
+  Clock::time_point m_start;
+  std::chrono::nanoseconds m_slice;
+};
+
 class TRun {
  public:
   explicit TRun(TMechanism& task);
@@ -84,8 +113,17 @@ class TRun {
   // stops.  After the last frame (the first whose start lies beyond ftime) Running() is false.
   bool NextFrame();
 
-  // The run ends after the current frame.
+  // Goes on with the current frame (or starts the next one) until it is complete or
+  // `keepGoing`, asked after every integrator step, says no.  Done, Pending or Failed as for a
+  // whole frame; Idle when no run is going on.  The steps are those of NextFrame.
+  FrameStatus ContinueFrame(const std::function<bool()>& keepGoing);
+  // True between a Pending answer and the end of that frame.
+  bool FramePending() const { return m_framePending; }
+
+  // No frame starts after this one (a frame in progress may still be completed); Finish may
+  // follow at once, without completing it.
   void Stop() { m_stopRequested = true; }
+  bool StopRequested() const { return m_stopRequested; }
 
   // Ends the run: frees the solver and puts every element back where it was before Start.
   RunResult Finish();
@@ -97,6 +135,9 @@ class TRun {
   const TSimulation* Simulation() const { return m_simulation.get(); }
   // Samples per graph window of the task, in the order of its list.
   const std::vector<GraphSamples>& Samples() const { return m_samples; }
+  // The task's graph window `index` was removed from its list during the run: its samples go
+  // too, so that the others keep theirs.
+  void GraphWindowRemoved(std::size_t index);
 
  private:
   struct SavedPlace {
@@ -111,6 +152,7 @@ class TRun {
   bool m_running = false;
   bool m_stopRequested = false;
   bool m_failed = false;
+  bool m_framePending = false;
   int m_frame = 0;
   int m_capacity = 0;
   double m_frameInterval = 0.04;

@@ -72,6 +72,32 @@ TEST(Integrator, FreeFallStartsWithTwoExactOrderOneStepsAndFollowsTheParabola) {
   EXPECT_NEAR(integrator.Accelerations()[0], -kG, 1e-9);
 }
 
+// Integrating in parts, stopped by the caller every few steps, makes exactly the steps of one
+// integration: the same times, coordinates and step count.
+TEST(Integrator, AdvancingInPartsTakesTheSameSteps) {
+  auto law = [](double, auto q, auto v, std::span<double> a) { a[0] = -q[0] - 0.1 * v[0]; };
+  TTestEquations whole(1, law), parts(1, law);
+  TIntegrator once, inParts;
+  const std::vector<double> q0{1.0}, v0{0.0};
+  once.StartRun(whole, q0, v0, 1e-6, 0.1);
+  inParts.StartRun(parts, q0, v0, 1e-6, 0.1);
+  once.AdvanceTo(5.0);
+  int asked = 0, calls = 0;
+  // Says no at every third question; each call makes at least one step.
+  const auto keepGoing = [&] { return ++asked % 3 != 0; };
+  while (!inParts.AdvanceTo(5.0, keepGoing)) ++calls;
+  EXPECT_GT(calls, 10);
+  EXPECT_EQ(inParts.AcceptedSteps(), once.AcceptedSteps());
+  // Asked after every step but the one that reached the end.
+  EXPECT_EQ(asked, once.AcceptedSteps() - 1);
+  EXPECT_EQ(inParts.Time(), once.Time());
+  EXPECT_EQ(inParts.Positions()[0], once.Positions()[0]);
+  EXPECT_EQ(inParts.Velocities()[0], once.Velocities()[0]);
+  // Already there: nothing to do, nothing asked.
+  EXPECT_TRUE(inParts.AdvanceTo(5.0, keepGoing));
+  EXPECT_EQ(asked, once.AcceptedSteps() - 1);
+}
+
 TEST(Integrator, HighAccuracyShrinksTheStartStepUntilItPasses) {
   TTestEquations fall(1, [](double, auto, auto, std::span<double> a) { a[0] = -kG; });
   TIntegrator integrator;

@@ -201,6 +201,117 @@ TEST(TRun, StopEndsAfterTheCurrentFrameAndRestores) {
   EXPECT_EQ(brick.r3, 0.0);
 }
 
+// A small brick hanging on a very stiff spring: the body swings about 50 000 times a second, so
+// one frame of 1/25 s takes thousands of integrator steps.
+void stiffSpring(TMechanism& task) {
+  TBrick& brick = addBrick(task, 0.0, -0.5);
+  brick.mass = 1e-3;
+  brick.a = brick.b = 0.01;
+  brick.ix = 1e-8;
+  auto spring = std::make_unique<TSpring>();
+  spring->bd1 = 0;
+  spring->bd2 = 1;
+  spring->cz = 1e6;
+  spring->l0 = 0.5;
+  task.AddElement(std::move(spring));
+  task.options.ftime = 1.0;
+}
+
+TEST(TComputeBudget, TrueUntilTheSliceHasPassed) {
+  TComputeBudget::Clock::time_point now{};
+  const TComputeBudget budget(std::chrono::milliseconds(50), [&] { return now; });
+  EXPECT_TRUE(budget());
+  now += std::chrono::milliseconds(49);
+  EXPECT_TRUE(budget());
+  now += std::chrono::milliseconds(1);
+  EXPECT_FALSE(budget());
+}
+
+// Frames computed in slices of one integrator step each are the frames computed whole: the same
+// times, positions and samples, with frames pending in between.
+TEST(TRun, FramesInSlicesEqualWholeFrames) {
+  TMechanism whole, sliced;
+  fourBar(whole);
+  fourBar(sliced);
+  for (TMechanism* task : {&whole, &sliced}) {
+    task->options.ftime = 2.0;
+    task->options.fprecision = 1e-7;  // several steps per frame
+    task->graphWindows.emplace_back();
+    task->graphWindows[0].variable1 = {2, 8, 1, 0};  // angle of the coupler
+  }
+  TRun once(whole), inSlices(sliced);
+  ASSERT_FALSE(once.Start().failure);
+  ASSERT_FALSE(inSlices.Start().failure);
+  int pending = 0;
+  while (once.Running()) {
+    ASSERT_TRUE(once.NextFrame());
+    FrameStatus status;
+    while ((status = inSlices.ContinueFrame([] { return false; })) == FrameStatus::Pending) {
+      EXPECT_TRUE(inSlices.FramePending());
+      ++pending;
+    }
+    ASSERT_EQ(status, FrameStatus::Done);
+    EXPECT_FALSE(inSlices.FramePending());
+    ASSERT_EQ(inSlices.Frame(), once.Frame());
+    EXPECT_EQ(inSlices.Time(), once.Time());
+    for (int body = 1; body <= 3; ++body) {
+      EXPECT_EQ(sliced.Body(body)->r2, whole.Body(body)->r2);
+      EXPECT_EQ(sliced.Body(body)->ang, whole.Body(body)->ang);
+    }
+  }
+  EXPECT_FALSE(inSlices.Running());
+  EXPECT_EQ(inSlices.ContinueFrame(nullptr), FrameStatus::Idle);
+  EXPECT_GT(pending, 10);
+  EXPECT_EQ(inSlices.Samples()[0].value1, once.Samples()[0].value1);
+  EXPECT_EQ(inSlices.Samples()[0].time, once.Samples()[0].time);
+}
+
+// A frame of a stiff spring is long.  With a budget of 50 ms on a clock that moves 1 ms per
+// reading, the computation comes back after 50 steps with the frame pending, so a window sees
+// its Stop within the slice; the stopped run ends at once, without completing the frame.
+TEST(TRun, StopBetweenSlicesOfALongFrameEndsTheRunThere) {
+  TMechanism task;
+  stiffSpring(task);
+  TRun run(task);
+  ASSERT_FALSE(run.Start().failure);
+  TComputeBudget::Clock::time_point now{};
+  int readings = 0;
+  const auto clock = [&] {
+    ++readings;
+    return now += std::chrono::milliseconds(1);
+  };
+  ASSERT_EQ(run.ContinueFrame(TComputeBudget(std::chrono::milliseconds(50), clock)),
+            FrameStatus::Pending);
+  EXPECT_EQ(readings, 51);  // the start and one reading after each of 50 steps
+  EXPECT_EQ(run.Simulation()->Integrator().AcceptedSteps(), 50);
+  EXPECT_LT(run.Time(), run.FrameInterval());
+  EXPECT_EQ(run.Frame(), 0);
+  run.Stop();
+  const RunResult result = run.Finish();
+  EXPECT_EQ(result.outcome, RunResult::Outcome::Stopped);
+  EXPECT_EQ(result.frames, 0);
+  EXPECT_EQ(task.Body(1)->r3, -0.5);
+}
+
+// A graph window closed during a run takes its samples with it; the others keep theirs.
+TEST(TRun, GraphWindowRemovedDuringTheRun) {
+  TMechanism task;
+  addBrick(task, 0, 0);
+  task.graphWindows.resize(2);
+  task.graphWindows[0].variable1 = {1, 0, 0, 0};  // x: stays 0
+  task.graphWindows[1].variable1 = {1, 1, 0, 0};  // y: falls
+  TRun run(task);
+  ASSERT_FALSE(run.Start().failure);
+  run.NextFrame();
+  task.graphWindows.erase(task.graphWindows.begin());
+  run.GraphWindowRemoved(0);
+  run.NextFrame();
+  ASSERT_EQ(run.Samples().size(), 1u);
+  ASSERT_EQ(run.Samples()[0].value1.size(), 2u);
+  EXPECT_LT(run.Samples()[0].value1[0], 0.0f);
+  EXPECT_LT(run.Samples()[0].value1[1], run.Samples()[0].value1[0]);
+}
+
 TEST(TRun, LoopThatCannotCloseNeverStarts) {
   TMechanism task;
   fourBar(task, false);
