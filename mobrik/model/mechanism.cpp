@@ -1,6 +1,8 @@
 // The task object: element list, body numbering and torque bookkeeping.
 #include "model/mechanism.h"
 
+#include <cmath>
+
 namespace mobrik {
 
 TMechanicObject* TMechanism::Element(int number) const {
@@ -74,6 +76,10 @@ std::optional<LocalText> TMechanism::CheckTorqueRemark(const TCustomTorque& torq
 
 void TMechanism::PublishConstants() {
   for (const auto& element : m_elements) element->PublishConstants(m_constants);
+}
+
+bool ValidGraphRange(double min, double max) {
+  return std::isfinite(min) && std::isfinite(max) && min < max && std::isfinite(max - min);
 }
 
 }  // namespace mobrik

@@ -74,6 +74,9 @@ struct GraphWindowData {
   bool operator==(const GraphWindowData&) const = default;
 };
 
+// A range a graph window can show: both ends finite, min below max, and a finite width.
+bool ValidGraphRange(double min, double max);
+
 class TMechanism {
  public:
   TMechanism() = default;

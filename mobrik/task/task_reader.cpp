@@ -552,12 +552,12 @@ class Reader {
     for (std::size_t w = 0; w < m_task.graphWindows.size(); ++w) {
       GraphWindowData& window = m_task.graphWindows[w];
       const std::string name = "graph window " + std::to_string(w + 1);
-      if (!(window.minx < window.maxx)) {
+      if (!ValidGraphRange(window.minx, window.maxx)) {
         problem(0, name + ": minx is not below maxx; 0 ... 11 is taken");
         window.minx = window.defaultMinx = 0.0;
         window.maxx = window.defaultMaxx = 11.0;
       }
-      if (!(window.miny < window.maxy)) {
+      if (!ValidGraphRange(window.miny, window.maxy)) {
         problem(0, name + ": miny is not below maxy; -1 ... 1 is taken");
         window.miny = -1.0;
         window.maxy = 1.0;

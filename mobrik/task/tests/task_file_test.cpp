@@ -372,6 +372,12 @@ TEST(ReadTask, MalformedFilesAreReportedAndRepaired) {
          EXPECT_EQ(w.defaultMaxx, 11.0);
          EXPECT_EQ(w.maxy, 1.0);
        }},
+      // Each end is a number, but the width overflows: no tick could be computed for it.
+      {"graph range wider than any number", "with graphwindow\nminx=-1e308;maxx=1e308\n",
+       [](const TMechanism& t) {
+         EXPECT_EQ(t.graphWindows.at(0).minx, 0.0);
+         EXPECT_EQ(t.graphWindows.at(0).defaultMaxx, 11.0);
+       }},
       {"graph of a missing body", "with graphwindow\nnr1=7;typ_o2=11\n",
        [](const TMechanism& t) {
          EXPECT_EQ(t.graphWindows.at(0).variable1.nr, 0);
