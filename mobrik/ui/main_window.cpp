@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -19,7 +20,9 @@
 #include "shapes/shape_geometry.h"
 #include "task/run.h"
 #include "task/task_file.h"
+#include "graph/graph_window.h"
 #include "ui/animation_window.h"
+#include "ui/graph_window.h"
 #include "ui/hold_button.h"
 #include "ui/mechanism_view.h"
 #include "ui/tool_icons.h"
@@ -30,6 +33,8 @@ namespace {
 const LocalText kTitle{"Mechanical constructor", "Механический конструктор"};
 const LocalText kCanNotDraw{"Can not draw mechanism with current position!",
                             "Не могу нарисовать текущее положение механизма!"};
+const LocalText kAnimate{"&Animate", "&Анимация"};
+const LocalText kStopAnimation{"&Stop animation", "Остановить &анимацию"};
 const LocalText kInternalError{"Mobrik Internal Error! Program aborted!",
                                "Внутренняя ошибка! Программа прерывается!"};
 
@@ -86,10 +91,10 @@ const Menu kMenus[] = {
      {"Add graphic force", "Добавить графическую силу"}, false}}},
   {{"&Options", "&Опции"}, {
     {"NewGraphicWindow1", {"New &graphic window", "Новое &графическое окно"}, "F12",
-     {"New graphic window", "Новое графическое окно"}, false},
-    {"Animation1", {"&Animate", "&Анимация"}, "F9", {"Animate", "Анимация"}, false},
+     {"New graphic window", "Новое графическое окно"}, true},
+    {"Animation1", {"&Animate", "&Анимация"}, "F9", {"Animate", "Анимация"}, true},
     {"Assemble1", {"Ass&emble", "&Сборка"}, "Alt+A",
-     {"Assemble the mechanism", "Собрать механизм"}, false},
+     {"Assemble the mechanism", "Собрать механизм"}, true},
     {"Parameters1", {"&Parameters", "&Параметры"}, "Alt+O",
      {"Parameters of the task", "Параметры задачи"}, false},
     kSeparator,
@@ -133,7 +138,21 @@ TSDIAppForm::TSDIAppForm(TUserDialogs& dialogs, QWidget* parent)
   connect(m_view, &TMechanismView::drawingFailed, this, &TSDIAppForm::drawingFailed);
   createActions();
   createToolBars();
-  statusBar();
+  m_runStatus = new QLabel(this);
+  m_runStatus->setObjectName("RunStatus");
+  m_runStatus->setMinimumWidth(80);
+  statusBar()->addWidget(m_runStatus);
+  m_runTimer.setSingleShot(true);
+  m_runTimer.setTimerType(Qt::PreciseTimer);
+  connect(&m_runTimer, &QTimer::timeout, this, &TSDIAppForm::runTick);
+  // Space in the drawing area starts the animation.
+  auto* space = new QAction(this);
+  space->setShortcut(Qt::Key_Space);
+  space->setShortcutContext(Qt::WidgetShortcut);
+  connect(space, &QAction::triggered, this, [this] {
+    if (!running()) Animation1Click();
+  });
+  m_view->addAction(space);
   // The drawing area starts at 469 x 280 pixels, for which the task files' default view
   // (origin (234, 140), 112 pixels per metre) is the middle of the area.
   adjustSize();
@@ -141,7 +160,11 @@ TSDIAppForm::TSDIAppForm(TUserDialogs& dialogs, QWidget* parent)
 }
 
 TSDIAppForm::~TSDIAppForm() {
+  m_runTimer.stop();
+  m_run.reset();
   m_frameRun.reset();
+  qDeleteAll(m_graphWindows);
+  m_graphWindows.clear();
   // The views refer to the document, which goes before the child widgets would.
   qDeleteAll(m_animationWindows);
   m_animationWindows.clear();
@@ -174,6 +197,9 @@ void TSDIAppForm::createActions() {
   on("Defaultview1", &TSDIAppForm::DefaultView1Click);
   on("Exit1", &TSDIAppForm::Exit1Click);
   on("NewAnimationWindow1", &TSDIAppForm::NewAnimationWindow1Click);
+  on("NewGraphicWindow1", &TSDIAppForm::NewGraphicWindow1Click);
+  on("Animation1", &TSDIAppForm::Animation1Click);
+  on("Assemble1", &TSDIAppForm::Assemble1Click);
   on("About1", &TSDIAppForm::About1Click);
 }
 
@@ -186,16 +212,25 @@ void TSDIAppForm::createToolBars() {
   action("Open1")->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   action("Saveas1")->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   action("NewGraphicWindow1")->setIcon(ToolIconPicture(ToolIcon::NewGraph));
-  action("Animation1")->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
   top->addAction(action("Open1"));
   top->addAction(action("Saveas1"));
   top->addSeparator();
   top->addAction(action("NewGraphicWindow1"));
-  top->addAction(action("Animation1"));
   QAction* stop = top->addAction(style()->standardIcon(QStyle::SP_MediaStop),
                                  Text({"Stop animation", "Остановить анимацию"}));
   stop->setObjectName("StopAnimation1");
+  stop->setStatusTip(stop->text());
   stop->setEnabled(false);
+  connect(stop, &QAction::triggered, this, &TSDIAppForm::StopAnimationClick);
+  // The tool bar's animate button starts only; the menu item also stops.
+  QAction* animate = top->addAction(style()->standardIcon(QStyle::SP_MediaPlay),
+                                    Text({"Animate", "Анимация"}));
+  animate->setObjectName("AnimateButton");
+  animate->setStatusTip(animate->text());
+  connect(animate, &QAction::triggered, this, [this] {
+    if (!running()) Animation1Click();
+  });
+  top->insertAction(stop, animate);
   top->addSeparator();
   const auto holdButton = [&](const char* name, ToolIcon icon, const LocalText& hint, auto&& act) {
     auto* button = new THoldButton(top);
@@ -288,6 +323,7 @@ bool TSDIAppForm::openTask(const QString& path) {
       }
       endFrame();
       closeAnimationWindows();
+      closeGraphWindows();
       task.Clear();
       setWindowTitle(Text(kTitle));
       m_document.rebuildShapes();
@@ -306,6 +342,9 @@ bool TSDIAppForm::openTask(const QString& path) {
     for (int index = 0; index < static_cast<int>(task.animWindows.size()); ++index) {
       addAnimationWindow(index, true);
     }
+    for (int index = 0; index < static_cast<int>(task.graphWindows.size()); ++index) {
+      addGraphWindow(index, true);
+    }
   });
   return read;
 }
@@ -318,6 +357,7 @@ void TSDIAppForm::ClearMechanism1Click() {
     }
     endFrame();
     closeAnimationWindows();
+    closeGraphWindows();
     m_document.task.Clear();
     m_view->setDefaultView();
     setWindowTitle(Text(kTitle));
@@ -332,6 +372,137 @@ void TSDIAppForm::NewAnimationWindow1Click() {
     m_document.task.animWindows.push_back({});
     addAnimationWindow(static_cast<int>(m_document.task.animWindows.size()) - 1, false);
   });
+}
+
+void TSDIAppForm::NewGraphicWindow1Click() {
+  if (running()) return;
+  guarded(m_dialogs, this, [&] {
+    m_document.task.graphWindows.push_back(NewGraphWindow(m_document.task.options));
+    addGraphWindow(static_cast<int>(m_document.task.graphWindows.size()) - 1, false);
+  });
+}
+
+void TSDIAppForm::Animation1Click() {
+  if (running()) {
+    StopAnimationClick();
+  } else {
+    guarded(m_dialogs, this, [&] { startRun(); });
+  }
+}
+
+void TSDIAppForm::StopAnimationClick() {
+  if (!m_run) return;
+  // A frame in progress is left where it is: the run ends now, not after the frame.
+  m_run->Stop();
+  endRun();
+}
+
+void TSDIAppForm::Assemble1Click() {
+  if (running()) return;
+  guarded(m_dialogs, this, [&] {
+    endFrame();
+    if (m_document.task.ElementCount() == 0) {
+      m_dialogs.message(this, Text(MechanismIsEmptyMessage()), MessageIcon::Warning);
+      return;
+    }
+    const AssembleResult result = AssembleTask(m_document.task);
+    if (result.failure) {
+      m_dialogs.message(this, Text(result.failure->text), result.failure->icon);
+      return;
+    }
+    m_document.rebuildShapes();
+  });
+}
+
+QString TSDIAppForm::runStatus() const { return m_runStatus->text(); }
+
+void TSDIAppForm::startRun() {
+  endFrame();
+  m_run = std::make_unique<TRun>(m_document.task);
+  const RunStart start = m_run->Start();
+  if (start.failure) {
+    m_run.reset();
+    m_dialogs.message(this, Text(start.failure->text), start.failure->icon);
+    return;
+  }
+  setRunning(true);
+  for (TGraphWindow* window : m_graphWindows) window->startRun(m_run->Capacity());
+  m_lastStatusTime = 0.0;
+  m_runStatus->setText("t=0.0");
+  m_document.notifyChanged();
+  // Formulas naming unknown constants and the like: said once, then the run goes on.
+  for (const RunMessage& warning : start.warnings) {
+    m_dialogs.message(this, Text(warning.text), warning.icon);
+    if (!m_run) return;  // stopped while the message was shown
+  }
+  m_runTimer.start(0);
+}
+
+void TSDIAppForm::runTick() {
+  if (!m_run) return;
+  if (m_run->StopRequested()) {
+    endRun();
+    return;
+  }
+  if (!m_run->FramePending()) m_frameClock.start();
+  const FrameStatus status = m_run->ContinueFrame(TComputeBudget(m_runSlice));
+  if (status == FrameStatus::Pending) {
+    m_runTimer.start(0);
+    return;
+  }
+  if (status != FrameStatus::Done) {
+    endRun();
+    return;
+  }
+  const std::vector<GraphSamples>& samples = m_run->Samples();
+  for (TGraphWindow* window : m_graphWindows) {
+    const auto at = static_cast<std::size_t>(window->index());
+    if (at >= samples.size() || samples[at].time.empty()) continue;
+    window->addSample(samples[at].time.back(), samples[at].value1.back(),
+                      samples[at].value2.back());
+  }
+  const double t = m_run->Time();
+  if (t - m_lastStatusTime > 0.1) {
+    m_runStatus->setText("t=" + QString::number(t, 'f', 1));
+    m_lastStatusTime = t;
+  }
+  m_document.notifyChanged();
+  if (!m_run->Running() || m_run->StopRequested()) {
+    endRun();
+    return;
+  }
+  // In real time the next frame starts when this one's interval has passed, on the timer.
+  int wait = 0;
+  if (m_document.task.options.fdelay2real) {
+    const double due = m_run->FrameInterval() * 1000.0 - static_cast<double>(m_frameClock.elapsed());
+    wait = due > 0.0 ? static_cast<int>(std::ceil(due)) : 0;
+  }
+  m_runTimer.start(wait);
+}
+
+void TSDIAppForm::endRun() {
+  if (!m_run) return;
+  m_runTimer.stop();
+  const RunResult result = m_run->Finish();
+  m_run.reset();
+  setRunning(false);
+  m_runStatus->clear();
+  for (TGraphWindow* window : m_graphWindows) window->endRun();
+  m_document.notifyChanged();
+  if (result.error) m_dialogs.message(this, Text(result.error->text), result.error->icon);
+  if (result.warning) m_dialogs.message(this, Text(result.warning->text), result.warning->icon);
+}
+
+void TSDIAppForm::setRunning(bool running) {
+  m_document.running = running;
+  const auto action = [this](const char* name) { return findChild<QAction*>(name); };
+  // Nothing that changes the task while it runs.
+  for (const char* name : {"Open1", "Clearmechanism1", "NewGraphicWindow1", "Assemble1"}) {
+    action(name)->setEnabled(!running);
+  }
+  action("Animation1")->setText(Text(running ? kStopAnimation : kAnimate));
+  action("AnimateButton")->setEnabled(!running);
+  action("StopAnimation1")->setEnabled(running);
 }
 
 void TSDIAppForm::About1Click() {
@@ -383,6 +554,40 @@ void TSDIAppForm::animationWindowClosed(TAnimationWindow* window) {
   if (static_cast<std::size_t>(at) < list.size()) list.erase(list.begin() + at);
 }
 
+TGraphWindow* TSDIAppForm::addGraphWindow(int index, bool placed) {
+  auto* window = new TGraphWindow(m_document, m_dialogs, index, this);
+  connect(window, &TGraphWindow::closed, this, &TSDIAppForm::graphWindowClosed);
+  m_graphWindows << window;
+  const WindowPlacement placement =
+      m_document.task.graphWindows[static_cast<std::size_t>(index)].placement;
+  const QScreen* screen =
+      this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  if (placed && placement.width > 0 && placement.height > 0 && screen != nullptr) {
+    window->setGeometry(PlacementOnScreen(placement, screen->availableGeometry().size()));
+  } else {
+    // Beside the main window, each further one a little lower.
+    window->resize(window->sizeHint());
+    window->move(frameGeometry().bottomLeft() + QPoint(24 * (m_graphWindows.size() - 1), 8));
+  }
+  window->show();
+  return window;
+}
+
+void TSDIAppForm::graphWindowClosed(TGraphWindow* window) {
+  const int at = m_graphWindows.indexOf(window);
+  if (at < 0) return;
+  m_graphWindows.removeAt(at);
+  auto& list = m_document.task.graphWindows;
+  if (static_cast<std::size_t>(at) < list.size()) list.erase(list.begin() + at);
+  // Nothing of the run is on the stack between its slices: its samples of this window go now.
+  if (m_run) m_run->GraphWindowRemoved(static_cast<std::size_t>(at));
+  for (int i = 0; i < m_graphWindows.size(); ++i) m_graphWindows[i]->setIndex(i);
+}
+
+void TSDIAppForm::closeGraphWindows() {
+  for (TGraphWindow* window : QList<TGraphWindow*>(m_graphWindows)) window->close();
+}
+
 void TSDIAppForm::closeAnimationWindows() {
   for (TAnimationWindow* window : QList<TAnimationWindow*>(m_animationWindows)) window->close();
 }
@@ -390,11 +595,18 @@ void TSDIAppForm::closeAnimationWindows() {
 void TSDIAppForm::stopHolding() {
   for (THoldButton* button : m_holdButtons) button->stop();
   for (TAnimationWindow* window : m_animationWindows) window->stopHolding();
+  for (TGraphWindow* window : m_graphWindows) window->stopHolding();
 }
 
 void TSDIAppForm::drawingFailed() {
-  // A held button would go on stepping behind the message box.
+  // A held button would go on stepping behind the message box, and a run would go on drawing
+  // what cannot be drawn.
   stopHolding();
+  if (m_run) {
+    // Ended on the run's next turn, not inside the drawing that failed.
+    m_run->Stop();
+    m_runTimer.start(0);
+  }
   // One message at a time: failures while it is queued or shown are not repeated.
   if (m_drawMessagePending) return;
   m_drawMessagePending = true;
@@ -405,6 +617,7 @@ void TSDIAppForm::drawingFailed() {
 }
 
 std::optional<QString> TSDIAppForm::showFrame(double seconds) {
+  if (m_run) StopAnimationClick();
   endFrame();
   m_frameRun = std::make_unique<TRun>(m_document.task);
   const RunStart start = m_frameRun->Start();
@@ -441,7 +654,9 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (m_run) StopAnimationClick();
   closeAnimationWindows();
+  closeGraphWindows();
   event->accept();
 }
 

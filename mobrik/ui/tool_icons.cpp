@@ -106,6 +106,45 @@ void draw(QPainter& p, ToolIcon kind) {
       p.setBrush(QColor(0, 0, 255));
       p.drawRect(QRectF(9, 8, 11, 13));
       break;
+    case ToolIcon::OrdinateScale:
+      p.drawLine(QPointF(12, 3), QPointF(12, 21));
+      arrowHead(p, QPointF(12, 3), QPointF(12, 21));
+      arrowHead(p, QPointF(12, 21), QPointF(12, 3));
+      for (double y = 7; y <= 17; y += 5) p.drawLine(QPointF(9, y), QPointF(15, y));
+      break;
+    case ToolIcon::AbscissaScale:
+      p.drawLine(QPointF(3, 12), QPointF(21, 12));
+      arrowHead(p, QPointF(3, 12), QPointF(21, 12));
+      arrowHead(p, QPointF(21, 12), QPointF(3, 12));
+      for (double x = 7; x <= 17; x += 5) p.drawLine(QPointF(x, 9), QPointF(x, 15));
+      break;
+    case ToolIcon::LeftBorder:
+      p.setPen(QPen(Qt::white, 1.4));
+      p.drawLine(QPointF(7, 3), QPointF(7, 21));
+      p.setPen(QPen(line, 1.4));
+      p.drawLine(QPointF(3, 12), QPointF(20, 12));
+      arrowHead(p, QPointF(3, 12), QPointF(20, 12));
+      arrowHead(p, QPointF(20, 12), QPointF(3, 12));
+      break;
+    case ToolIcon::GraphVariables:
+      p.setPen(QPen(Qt::white, 1.2));
+      p.drawPolyline(QPolygonF{{4, 3}, {4, 20}, {21, 20}});
+      p.setPen(QPen(QColor(255, 80, 80), 1.4));
+      p.drawPolyline(QPolygonF{{5, 16}, {10, 9}, {15, 13}, {20, 5}});
+      p.setPen(QPen(QColor(80, 255, 80), 1.4));
+      p.drawPolyline(QPolygonF{{5, 10}, {10, 15}, {15, 8}, {20, 14}});
+      break;
+    case ToolIcon::ExportCsv:
+      p.drawRect(QRectF(5, 3, 14, 18));
+      for (double y = 7; y <= 17; y += 3.3) p.drawLine(QPointF(7.5, y), QPointF(16.5, y));
+      p.drawLine(QPointF(12, 5), QPointF(12, 19));
+      break;
+    case ToolIcon::SavePicture:
+      p.drawRect(QRectF(3, 5, 18, 14));
+      p.setBrush(fill);
+      p.drawPolygon(QPolygonF{{4.5, 17.5}, {10, 10}, {14, 14.5}, {16.5, 12}, {19.5, 17.5}});
+      p.drawEllipse(QPointF(16, 8.5), 1.5, 1.5);
+      break;
   }
 }
 

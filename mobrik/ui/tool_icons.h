@@ -21,6 +21,12 @@ enum class ToolIcon {
   UpDown,
   Zoom,
   Copy,
+  OrdinateScale,
+  AbscissaScale,
+  LeftBorder,
+  GraphVariables,
+  ExportCsv,
+  SavePicture,
 };
 
 QIcon ToolIconPicture(ToolIcon kind);

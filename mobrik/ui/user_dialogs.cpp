@@ -53,6 +53,18 @@ QString TScreenDialogs::openTaskName(QWidget* parent) {
              : QString();
 }
 
+QString TScreenDialogs::saveFileName(QWidget* parent, const QString& caption,
+                                     const QString& filter, const QString& suffix) {
+  QFileDialog dialog(parent, caption);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(filter);
+  dialog.setDefaultSuffix(suffix);
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+             ? dialog.selectedFiles().first()
+             : QString();
+}
+
 void TConsoleDialogs::message(QWidget*, const QString& text, MessageIcon) {
   std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
@@ -60,6 +72,9 @@ void TConsoleDialogs::message(QWidget*, const QString& text, MessageIcon) {
 bool TConsoleDialogs::askYesNo(QWidget*, const QString&) { return false; }
 void TConsoleDialogs::about(QWidget*, const QString&, const QString&) {}
 QString TConsoleDialogs::openTaskName(QWidget*) { return {}; }
+QString TConsoleDialogs::saveFileName(QWidget*, const QString&, const QString&, const QString&) {
+  return {};
+}
 
 TUserDialogs& ScreenDialogs() {
   static TScreenDialogs dialogs;

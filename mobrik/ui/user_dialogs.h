@@ -30,6 +30,10 @@ class TUserDialogs {
   virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
   // The open dialog of task files; an empty name when cancelled.
   virtual QString openTaskName(QWidget* parent) = 0;
+  // A save dialog with a caption, one name filter ("CSV files (*.csv)") and its suffix, which
+  // is added to a name typed without it; an empty name when cancelled.
+  virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                               const QString& suffix) = 0;
 };
 
 class TScreenDialogs : public TUserDialogs {
@@ -38,6 +42,8 @@ class TScreenDialogs : public TUserDialogs {
   bool askYesNo(QWidget* parent, const QString& text) override;
   void about(QWidget* parent, const QString& title, const QString& text) override;
   QString openTaskName(QWidget* parent) override;
+  QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                       const QString& suffix) override;
 };
 
 // Messages on the standard error; questions are answered No, dialogs cancelled.
@@ -47,6 +53,8 @@ class TConsoleDialogs : public TUserDialogs {
   bool askYesNo(QWidget* parent, const QString& text) override;
   void about(QWidget* parent, const QString& title, const QString& text) override;
   QString openTaskName(QWidget* parent) override;
+  QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                       const QString& suffix) override;
 };
 
 TUserDialogs& ScreenDialogs();

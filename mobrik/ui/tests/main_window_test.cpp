@@ -75,8 +75,9 @@ class MainWindowTest : public QObject {
     for (QAction* menu : window->menuBar()->actions()) titles << menu->text();
     QCOMPARE(titles, (QStringList{"&File", "&Bodies", "&Joints", "&Torques", "&Forces", "&Options",
                                   "First lessons", "&Help"}));
-    const QStringList working{"Open1", "Clearmechanism1",     "Defaultview1",
-                              "Exit1", "NewAnimationWindow1", "About1"};
+    const QStringList working{"Open1",      "Clearmechanism1",     "Defaultview1",
+                              "Exit1",      "NewAnimationWindow1", "About1",
+                              "Animation1", "NewGraphicWindow1",   "Assemble1"};
     int items = 0;
     for (QAction* menu : window->menuBar()->actions()) {
       for (QAction* item : menu->menu()->actions()) {

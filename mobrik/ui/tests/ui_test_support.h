@@ -36,6 +36,12 @@ class TAnsweringDialogs : public TUserDialogs {
     return taskToOpen;
   }
 
+  QString saveFileName(QWidget*, const QString& caption, const QString&,
+                       const QString&) override {
+    saveCaptions << caption;
+    return fileToSave;
+  }
+
   QStringList texts() const {
     QStringList list;
     for (const Message& m : messages) list << m.text;
@@ -48,6 +54,8 @@ class TAnsweringDialogs : public TUserDialogs {
   bool answerYes = false;
   QString taskToOpen;
   int openDialogs = 0;
+  QStringList saveCaptions;
+  QString fileToSave;
   std::function<void(const QString&)> onMessage;  // runs inside a message, while it is shown
 };
 
