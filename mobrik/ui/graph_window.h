@@ -112,7 +112,7 @@ class TGraphPlot : public QWidget {
 
  public:
   explicit TGraphPlot(TGraphWindow& window);
-  QSize sizeHint() const override { return {460, 290}; }
+  QSize sizeHint() const override { return {460, 350}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

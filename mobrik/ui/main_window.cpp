@@ -141,7 +141,7 @@ TSDIAppForm::TSDIAppForm(TUserDialogs& dialogs, QWidget* parent)
   m_runStatus = new QLabel(this);
   m_runStatus->setObjectName("RunStatus");
   m_runStatus->setMinimumWidth(80);
-  statusBar()->addWidget(m_runStatus);
+  statusBar()->addPermanentWidget(m_runStatus);
   m_runTimer.setSingleShot(true);
   m_runTimer.setTimerType(Qt::PreciseTimer);
   connect(&m_runTimer, &QTimer::timeout, this, &TSDIAppForm::runTick);
@@ -565,9 +565,16 @@ TGraphWindow* TSDIAppForm::addGraphWindow(int index, bool placed) {
   if (placed && placement.width > 0 && placement.height > 0 && screen != nullptr) {
     window->setGeometry(PlacementOnScreen(placement, screen->availableGeometry().size()));
   } else {
-    // Beside the main window, each further one a little lower.
+    // Below the main window, side by side, each new one right of the last; a row that would
+    // leave the screen starts again at the left, a little lower.
     window->resize(window->sizeHint());
-    window->move(frameGeometry().bottomLeft() + QPoint(24 * (m_graphWindows.size() - 1), 8));
+    const int step = window->frameGeometry().width() + 8;
+    const int across = screen != nullptr
+                           ? std::max(1, (screen->availableGeometry().width() - frameGeometry().left()) / step)
+                           : 1;
+    const int n = static_cast<int>(m_graphWindows.size()) - 1;
+    window->move(frameGeometry().bottomLeft() +
+                 QPoint(step * (n % across), 8 + 24 * (n / across)));
   }
   window->show();
   return window;

@@ -230,14 +230,13 @@ TEST(TComputeBudget, TrueUntilTheSliceHasPassed) {
 // Frames computed in slices of one integrator step each are the frames computed whole: the same
 // times, positions and samples, with frames pending in between.
 TEST(TRun, FramesInSlicesEqualWholeFrames) {
+  const char* source = std::getenv("SUITE_SOURCE_DIR");
+  const std::filesystem::path example =
+      std::filesystem::path(source != nullptr ? source : ".") / "mobrik/data/examples/fourbar.msf";
   TMechanism whole, sliced;
-  fourBar(whole);
-  fourBar(sliced);
   for (TMechanism* task : {&whole, &sliced}) {
+    ASSERT_FALSE(ReadTask(example, *task).failure) << example;
     task->options.ftime = 2.0;
-    task->options.fprecision = 1e-7;  // several steps per frame
-    task->graphWindows.emplace_back();
-    task->graphWindows[0].variable1 = {2, 8, 1, 0};  // angle of the coupler
   }
   TRun once(whole), inSlices(sliced);
   ASSERT_FALSE(once.Start().failure);

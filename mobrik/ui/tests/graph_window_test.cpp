@@ -238,8 +238,10 @@ class GraphWindowTest : public QObject {
   void theVariablesDialogChecksItsChoices() {
     QVERIFY(window->openTask(example("pendulum.msf")));
     TGraphWindow* graph = window->graphWindows()[0];
+    const double maxy = task().graphWindows[0].maxy;
     TGrVarForm* dialog = openDialog(*graph);
     QCOMPARE(dialog->windowTitle(), QString("Choose graph variables"));
+    QCOMPARE(child<QLineEdit>(*dialog, "MaxYEdit")->text(), QString::number(maxy));
     child<QSpinBox>(*dialog, "BodySpin2")->setValue(0);
     QVERIFY(!child<QComboBox>(*dialog, "IntervalList2")->isEnabled());  // w is no angle
     QVERIFY(child<QComboBox>(*dialog, "IntervalList1")->isEnabled());   // angle
@@ -252,11 +254,11 @@ class GraphWindowTest : public QObject {
     pressOk(*dialog);
     QCOMPARE(dialogs->texts().last(), QString("Error! Incorrect symbol!"));
     QVERIFY(dialog->isVisible());
-    child<QLineEdit>(*dialog, "MaxYEdit")->setText("-1");
+    child<QLineEdit>(*dialog, "MaxYEdit")->setText(child<QLineEdit>(*dialog, "MinYEdit")->text());
     pressOk(*dialog);
     QCOMPARE(dialogs->texts().last(), QString("Error! The minimum must be below the maximum!"));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(task().graphWindows[0].maxy, 1.0);
+    QCOMPARE(task().graphWindows[0].maxy, maxy);
 
     child<QLineEdit>(*dialog, "MaxYEdit")->setText("3.5");
     child<QLineEdit>(*dialog, "MinXEdit")->setText("2");
