@@ -91,8 +91,8 @@ AxisTicks ComputeAxisTicks(double min, double max, int pixels) {
 }
 
 std::string MouseReadout(double x, double dx, double y, double dy) {
-  return "( x=" + FormatGraphNumber(x, 8) + " \u00b1" + FormatGraphNumber(dx, 1) + "   |   y=" +
-         FormatGraphNumber(y, 8) + " \u00b1" + FormatGraphNumber(dy, 1) + " )";
+  return "( x=" + FormatGraphNumber(x, 8) + " \u00b1" + FormatGraphNumber(dx, 1) +
+         "   |   y=" + FormatGraphNumber(y, 8) + " \u00b1" + FormatGraphNumber(dy, 1) + " )";
 }
 
 }  // namespace mobrik

@@ -32,9 +32,9 @@ struct AxisTick {
 };
 
 struct AxisTicks {
-  int exponent = 0;         // E
-  double majorStep = 0.0;   // 10^P x multiplier x 0.1
-  std::string endLabel;     // "*10 E", empty when E is 0
+  int exponent = 0;             // E
+  double majorStep = 0.0;       // 10^P x multiplier x 0.1
+  std::string endLabel;         // "*10 E", empty when E is 0
   std::vector<AxisTick> ticks;  // ascending, within [min, max]
 };
 

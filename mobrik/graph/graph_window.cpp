@@ -65,8 +65,8 @@ GraphWindowData NewGraphWindow(const TaskOptions& options) {
 }
 
 const char* GraphVariableName(int type) {
-  static const char* const names[kGraphVariableTypes] = {"x",  "y",  "vx", "vy",    "v", "ax",
-                                                         "ay", "a",  "angle", "w", "e"};
+  static const char* const names[kGraphVariableTypes] = {"x",  "y", "vx",    "vy", "v", "ax",
+                                                         "ay", "a", "angle", "w",  "e"};
   return type >= 0 && type < kGraphVariableTypes ? names[type] : "?";
 }
 
@@ -76,9 +76,7 @@ const char* GraphVariableUnit(int type) {
   return type >= 0 && type < kGraphVariableTypes ? units[type] : "";
 }
 
-const char* AngleIntervalName(int interval) {
-  return interval == 1 ? "[-pi...pi]" : "[0...2*pi]";
-}
+const char* AngleIntervalName(int interval) { return interval == 1 ? "[-pi...pi]" : "[0...2*pi]"; }
 
 std::optional<LocalText> AbscissaChoiceProblem(int abscissa, const GraphVariableData& variable1,
                                                const GraphVariableData& variable2) {

@@ -15,7 +15,7 @@ namespace mobrik {
 struct PlotMargins {
   int top = 45;
   int bottom = 45;
-  int left = 40;   // adjustable from 5 to half the area's width
+  int left = 40;  // adjustable from 5 to half the area's width
   int right = 20;
 };
 
@@ -62,8 +62,8 @@ GraphWindowData NewGraphWindow(const TaskOptions& options);
 
 // The variable types in the order of the dialog's list, their units, and the angle intervals.
 constexpr int kGraphVariableTypes = 11;
-const char* GraphVariableName(int type);  // "x", "y", "vx", ... "e"
-const char* GraphVariableUnit(int type);  // "m", "m/s", "m/s^2", "rad", "rad/s", "rad/s^2"
+const char* GraphVariableName(int type);      // "x", "y", "vx", ... "e"
+const char* GraphVariableUnit(int type);      // "m", "m/s", "m/s^2", "rad", "rad/s", "rad/s^2"
 const char* AngleIntervalName(int interval);  // 0 "[0...2*pi]", 1 "[-pi...pi]"
 
 // The message when `abscissa` (0 time, 1 variable 1, 2 variable 2) cannot be chosen because a

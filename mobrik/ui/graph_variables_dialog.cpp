@@ -29,11 +29,11 @@ const int kGraphPenColours[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x8000
 namespace {
 
 const LocalText kColourNames[16] = {
-    {"Black", "Чёрный"},       {"Maroon", "Тёмно-красный"}, {"Green", "Зелёный"},
-    {"Olive", "Оливковый"},    {"Navy", "Тёмно-синий"},     {"Purple", "Фиолетовый"},
-    {"Teal", "Сине-зелёный"},  {"Grey", "Серый"},           {"Silver", "Серебристый"},
-    {"Red", "Красный"},        {"Lime", "Ярко-зелёный"},    {"Yellow", "Жёлтый"},
-    {"Blue", "Синий"},         {"Fuchsia", "Пурпурный"},    {"Aqua", "Голубой"},
+    {"Black", "Чёрный"},      {"Maroon", "Тёмно-красный"}, {"Green", "Зелёный"},
+    {"Olive", "Оливковый"},   {"Navy", "Тёмно-синий"},     {"Purple", "Фиолетовый"},
+    {"Teal", "Сине-зелёный"}, {"Grey", "Серый"},           {"Silver", "Серебристый"},
+    {"Red", "Красный"},       {"Lime", "Ярко-зелёный"},    {"Yellow", "Жёлтый"},
+    {"Blue", "Синий"},        {"Fuchsia", "Пурпурный"},    {"Aqua", "Голубой"},
     {"White", "Белый"}};
 
 QIcon swatch(int colour) {
@@ -54,8 +54,8 @@ TGrVarForm::TGrVarForm(const GraphWindowData& window, int bodies, TUserDialogs& 
 
   auto* ranges = new QGridLayout;
   const char* names[4] = {"MinXEdit", "MaxXEdit", "MinYEdit", "MaxYEdit"};
-  const LocalText labels[4] = {{"X min", "X мин"}, {"X max", "X макс"},
-                               {"Y min", "Y мин"}, {"Y max", "Y макс"}};
+  const LocalText labels[4] = {
+      {"X min", "X мин"}, {"X max", "X макс"}, {"Y min", "Y мин"}, {"Y max", "Y макс"}};
   const double values[4] = {window.minx, window.maxx, window.miny, window.maxy};
   for (int i = 0; i < 4; ++i) {
     m_edits[i] = new QLineEdit(number(values[i]), this);

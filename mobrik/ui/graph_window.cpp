@@ -128,8 +128,10 @@ void DrawGraph(QPainter& p, const GraphWindowData& window, const GraphSamples& s
   } else if (window.variable == 2 && first && second) {
     drawCurve(p, plot, samples.value2, samples.value1, GraphColour(window.variable1.color));
   } else {
-    if (first) drawCurve(p, plot, samples.time, samples.value1, GraphColour(window.variable1.color));
-    if (second) drawCurve(p, plot, samples.time, samples.value2, GraphColour(window.variable2.color));
+    if (first)
+      drawCurve(p, plot, samples.time, samples.value1, GraphColour(window.variable1.color));
+    if (second)
+      drawCurve(p, plot, samples.time, samples.value2, GraphColour(window.variable2.color));
   }
   p.restore();
 }
@@ -186,8 +188,8 @@ TGraphWindow::TGraphWindow(TTaskDocument& document, TUserDialogs& dialogs, int i
              {"Left/Right", "Перемещение графика влево/вправо"}, &TGraphWindow::shiftAbscissa);
   holdButton("UpDownButton", ToolIcon::UpDown, {"Up/Down", "Перемещение графика вверх/вниз"},
              &TGraphWindow::shiftOrdinate);
-  holdButton("ZoomButton", ToolIcon::Zoom,
-             {"Zoom in / Zoom out", "Изменение масштаба графика"}, &TGraphWindow::zoom);
+  holdButton("ZoomButton", ToolIcon::Zoom, {"Zoom in / Zoom out", "Изменение масштаба графика"},
+             &TGraphWindow::zoom);
   holdButton("LeftBorderButton", ToolIcon::LeftBorder,
              {"Shift left graph border", "Переместить левый край графика"},
              &TGraphWindow::shiftLeftBorder);
@@ -285,8 +287,8 @@ void TGraphWindow::pointerAt(const QPointF& position) {
   const double x = plot.ValueX(position.x()), y = plot.ValueY(position.y());
   m_reference = QPointF(x, y);
   m_panel1->setText(Text({"Choose reference point", "Выбор точки роста"}));
-  m_panel2->setText(QString::fromStdString(
-      MouseReadout(x, plot.ResolutionX(), y, plot.ResolutionY())));
+  m_panel2->setText(
+      QString::fromStdString(MouseReadout(x, plot.ResolutionX(), y, plot.ResolutionY())));
 }
 
 namespace {
@@ -361,8 +363,8 @@ void TGraphWindow::ExportSamples() {
     const std::string csv = GraphSamplesCsv(data(), m_samples);
     if (const std::optional<FileWriteError> failure = SafeWriteFile(localPath(name), csv)) {
       m_dialogs.message(this,
-                        Text({"Can not save file! <", "Не могу сохранить файл! <"}) + name + ">: " +
-                            QString::fromStdString(failure->reason),
+                        Text({"Can not save file! <", "Не могу сохранить файл! <"}) + name +
+                            ">: " + QString::fromStdString(failure->reason),
                         MessageIcon::Warning);
     }
   });
@@ -381,8 +383,8 @@ void TGraphWindow::SavePicture() {
     if (const std::optional<FileWriteError> failure =
             SafeWriteFile(localPath(name), std::string(bytes.constData(), bytes.size()))) {
       m_dialogs.message(this,
-                        Text({"Can not save file! <", "Не могу сохранить файл! <"}) + name + ">: " +
-                            QString::fromStdString(failure->reason),
+                        Text({"Can not save file! <", "Не могу сохранить файл! <"}) + name +
+                            ">: " + QString::fromStdString(failure->reason),
                         MessageIcon::Warning);
     }
   });

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "formula/constant_table.h"
+#include "graph/graph_window.h"
 #include "shapes/shape_geometry.h"
 #include "task/run.h"
 #include "task/task_file.h"
-#include "graph/graph_window.h"
 #include "ui/animation_window.h"
 #include "ui/graph_window.h"
 #include "ui/hold_button.h"
@@ -223,8 +223,8 @@ void TSDIAppForm::createToolBars() {
   stop->setEnabled(false);
   connect(stop, &QAction::triggered, this, &TSDIAppForm::StopAnimationClick);
   // The tool bar's animate button starts only; the menu item also stops.
-  QAction* animate = top->addAction(style()->standardIcon(QStyle::SP_MediaPlay),
-                                    Text({"Animate", "Анимация"}));
+  QAction* animate =
+      top->addAction(style()->standardIcon(QStyle::SP_MediaPlay), Text({"Animate", "Анимация"}));
   animate->setObjectName("AnimateButton");
   animate->setStatusTip(animate->text());
   connect(animate, &QAction::triggered, this, [this] {
@@ -474,7 +474,8 @@ void TSDIAppForm::runTick() {
   // In real time the next frame starts when this one's interval has passed, on the timer.
   int wait = 0;
   if (m_document.task.options.fdelay2real) {
-    const double due = m_run->FrameInterval() * 1000.0 - static_cast<double>(m_frameClock.elapsed());
+    const double due =
+        m_run->FrameInterval() * 1000.0 - static_cast<double>(m_frameClock.elapsed());
     wait = due > 0.0 ? static_cast<int>(std::ceil(due)) : 0;
   }
   m_runTimer.start(wait);
@@ -569,12 +570,12 @@ TGraphWindow* TSDIAppForm::addGraphWindow(int index, bool placed) {
     // leave the screen starts again at the left, a little lower.
     window->resize(window->sizeHint());
     const int step = window->frameGeometry().width() + 8;
-    const int across = screen != nullptr
-                           ? std::max(1, (screen->availableGeometry().width() - frameGeometry().left()) / step)
-                           : 1;
+    const int across =
+        screen != nullptr
+            ? std::max(1, (screen->availableGeometry().width() - frameGeometry().left()) / step)
+            : 1;
     const int n = static_cast<int>(m_graphWindows.size()) - 1;
-    window->move(frameGeometry().bottomLeft() +
-                 QPoint(step * (n % across), 8 + 24 * (n / across)));
+    window->move(frameGeometry().bottomLeft() + QPoint(step * (n % across), 8 + 24 * (n / across)));
   }
   window->show();
   return window;

@@ -53,8 +53,8 @@ QString TScreenDialogs::openTaskName(QWidget* parent) {
              : QString();
 }
 
-QString TScreenDialogs::saveFileName(QWidget* parent, const QString& caption,
-                                     const QString& filter, const QString& suffix) {
+QString TScreenDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                     const QString& suffix) {
   QFileDialog dialog(parent, caption);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

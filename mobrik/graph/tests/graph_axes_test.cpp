@@ -16,21 +16,16 @@ TEST(FormatGraphNumber, Table) {
     const char* text;
   };
   const Case cases[] = {
-      {1234, 3, "1.234e3"},      // brought to 1.234 by 10^3
-      {0.00012, 3, "0.12e-3"},   // 0.12 lies in (0.1, 10): three steps of 10
-      {2, 3, "2.0"},             // trailing zeros go while one decimal is left
-      {-2, 3, "-2.0"},
-      {0, 11, "0"},
-      {1e-25, 3, "0"},           // at the limit
-      {-1e-26, 3, "0"},
-      {2e-25, 3, "0.2e-24"},     // just above it: 0.2 is the first step inside (0.1, 10)
-      {0.1, 3, "1.0e-1"},        // 0.1 itself is outside (0.1, 10)
-      {10, 3, "1.0e1"},          // and so is 10
-      {9.5, 3, "9.5"},
-      {0.5, 11, "0.5"},
-      {12345678.9, 8, "1.23456789e7"},
-      {-0.25, 8, "-0.25"},
-      {0.004, 1, "0.4e-2"},
+      {1234, 3, "1.234e3"},     // brought to 1.234 by 10^3
+      {0.00012, 3, "0.12e-3"},  // 0.12 lies in (0.1, 10): three steps of 10
+      {2, 3, "2.0"},            // trailing zeros go while one decimal is left
+      {-2, 3, "-2.0"},         {0, 11, "0"},          {1e-25, 3, "0"},  // at the limit
+      {-1e-26, 3, "0"},        {2e-25, 3, "0.2e-24"},  // just above it: 0.2 is the first step
+                                                       // inside (0.1, 10)
+      {0.1, 3, "1.0e-1"},                              // 0.1 itself is outside (0.1, 10)
+      {10, 3, "1.0e1"},                                // and so is 10
+      {9.5, 3, "9.5"},         {0.5, 11, "0.5"},      {12345678.9, 8, "1.23456789e7"},
+      {-0.25, 8, "-0.25"},     {0.004, 1, "0.4e-2"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatGraphNumber(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
@@ -42,8 +37,8 @@ TEST(TickMultiplier, ThresholdsInPixelsPerDivision) {
     double pixels;
     int multiplier;
   };
-  const Case cases[] = {{100, 1}, {41, 1}, {40.9, 2}, {21, 2}, {20.9, 5}, {9, 5}, {8.9, 10},
-                        {5, 10},  {4.9, 20}, {3, 20}, {2.9, 49}, {0.5, 49}};
+  const Case cases[] = {{100, 1},  {41, 1}, {40.9, 2}, {21, 2}, {20.9, 5}, {9, 5},
+                        {8.9, 10}, {5, 10}, {4.9, 20}, {3, 20}, {2.9, 49}, {0.5, 49}};
   for (const Case& c : cases) EXPECT_EQ(TickMultiplier(c.pixels, 50), c.multiplier) << c.pixels;
 }
 
@@ -61,8 +56,7 @@ TEST(ComputeAxisTicks, TimeAxisOfANewGraphWindow) {
   EXPECT_EQ(axis.exponent, 1);
   EXPECT_DOUBLE_EQ(axis.majorStep, 2.0);
   EXPECT_EQ(axis.endLabel, "*10 1");
-  EXPECT_EQ(majorLabels(axis),
-            (std::vector<std::string>{"0", "0.2", "0.4", "0.6", "0.8", "1.0"}));
+  EXPECT_EQ(majorLabels(axis), (std::vector<std::string>{"0", "0.2", "0.4", "0.6", "0.8", "1.0"}));
   ASSERT_EQ(axis.ticks.size(), 28u);
   EXPECT_NEAR(axis.ticks[1].value, 0.4, 1e-12);
   EXPECT_NEAR(axis.ticks.back().value, 10.8, 1e-12);
@@ -103,8 +97,8 @@ TEST(ComputeAxisTicks, CrowdedAxisKeepsOneLabel) {
 
 TEST(ComputeAxisTicks, NoneOnNarrowAxesOrEmptyRanges) {
   EXPECT_TRUE(ComputeAxisTicks(0, 11, 60).ticks.empty());
-  EXPECT_TRUE(ComputeAxisTicks(1, 1, 400).ticks.empty());    // no log10 of a zero range
-  EXPECT_TRUE(ComputeAxisTicks(0, 0, 400).ticks.empty());    // nor of a zero end
+  EXPECT_TRUE(ComputeAxisTicks(1, 1, 400).ticks.empty());  // no log10 of a zero range
+  EXPECT_TRUE(ComputeAxisTicks(0, 0, 400).ticks.empty());  // nor of a zero end
   EXPECT_TRUE(ComputeAxisTicks(2, 1, 400).ticks.empty());
   EXPECT_TRUE(ComputeAxisTicks(-1e308, 1e308, 400).ticks.empty());
   EXPECT_TRUE(ComputeAxisTicks(0, NAN, 400).ticks.empty());

@@ -68,9 +68,8 @@ TEST(ShiftedLeftMargin, TwoPixelsBetweenFiveAndHalfTheWidth) {
   struct Case {
     int margin, direction, width, result;
   };
-  const Case cases[] = {{40, 1, 400, 38},  {40, -1, 400, 42}, {6, 1, 400, 5},
-                        {5, 1, 400, 5},    {199, -1, 400, 200}, {200, -1, 400, 200},
-                        {40, -1, 8, 5}};
+  const Case cases[] = {{40, 1, 400, 38},    {40, -1, 400, 42},   {6, 1, 400, 5}, {5, 1, 400, 5},
+                        {199, -1, 400, 200}, {200, -1, 400, 200}, {40, -1, 8, 5}};
   for (const Case& c : cases)
     EXPECT_EQ(ShiftedLeftMargin(c.margin, c.direction, c.width), c.result)
         << c.margin << " " << c.direction << " " << c.width;

@@ -36,8 +36,7 @@ class TAnsweringDialogs : public TUserDialogs {
     return taskToOpen;
   }
 
-  QString saveFileName(QWidget*, const QString& caption, const QString&,
-                       const QString&) override {
+  QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&) override {
     saveCaptions << caption;
     return fileToSave;
   }
