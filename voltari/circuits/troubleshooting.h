@@ -54,7 +54,6 @@ const std::vector<std::string>& faultList(int board);
 // How many entries the list shows and how many faults a run draws from: 12 or 10.
 int visibleFaultCount(int board);
 
-inline constexpr int kNoFaults = 12;        // the series board's "No Faults"
 inline constexpr int kShownNoFaults = 10;   // the parallel and series-parallel boards' "No Faults"
 inline constexpr int kItemsPerRun = 10;
 inline constexpr int kPointsPerItem = 12;
