@@ -35,9 +35,10 @@ const std::vector<std::string>& faultList(int board) {
   static const std::vector<std::string> kSeries = {
       "R1 Shorted", "R1 Open",      "R2 Shorted",   "R2 Open",      "R3 Shorted", "R3 Open",
       "R4 Shorted", "R4 Open",      "Trace 1 Open", "Trace 2 Open", "Trace 3 Open", "No Faults"};
-  static const std::vector<std::string> kParallel = {
-      "Trace 1 Open", "Trace 2 Open", "Trace 3 Open", "Trace 4 Open", "Trace 5 Open", "Trace 6 Open",
-      "R1 Open",      "R2 Open",      "R3 Open",      "No Faults",    "No Faults",    "No Faults"};
+  static const std::vector<std::string> kParallel = {"Trace 1 Open", "Trace 2 Open", "Trace 3 Open",
+                                                     "Trace 4 Open", "Trace 5 Open", "Trace 6 Open",
+                                                     "R1 Open",      "R2 Open",      "R3 Open",
+                                                     "No Faults",    "No Faults",    "No Faults"};
   static const std::vector<std::string> kSeriesParallel = {
       "Trace 1 Open", "Trace 2 Open", "Trace 3 Open",     "Trace 4 Open", "R1 Open",   "R2 Open",
       "R3 Open",      "R3 Shorted",   "R1 or R2 Shorted", "No Faults",    "No Faults", "No Faults"};
@@ -99,13 +100,17 @@ namespace {
 float stored(double value) { return static_cast<float>(value); }
 float times(float a, float b) { return stored(static_cast<double>(a) * b); }
 float sum(float a, float b) { return stored(static_cast<double>(a) + b); }
-float parallel(float a, float b) { return stored(1 / (1 / static_cast<double>(a) + 1 / static_cast<double>(b))); }
+float parallel(float a, float b) {
+  return stored(1 / (1 / static_cast<double>(a) + 1 / static_cast<double>(b)));
+}
 float parallel(float a, float b, float c) {
-  return stored(1 / (1 / static_cast<double>(a) + 1 / static_cast<double>(b) + 1 / static_cast<double>(c)));
+  return stored(
+      1 / (1 / static_cast<double>(a) + 1 / static_cast<double>(b) + 1 / static_cast<double>(c)));
 }
 
 // Sets the points in the order the tables give them.
-void setPoints(BoardReadings& out, std::initializer_list<int> tags, std::initializer_list<float> values) {
+void setPoints(BoardReadings& out, std::initializer_list<int> tags,
+               std::initializer_list<float> values) {
   auto value = values.begin();
   for (int tag : tags) out.points[static_cast<std::size_t>(tag - 1)] = *value++;
 }
@@ -316,7 +321,8 @@ void TroubleRun::startItem(int k) {
 }
 
 bool TroubleRun::probe(int tag) {
-  if (tag < 1 || tag > kTestPoints) throw std::invalid_argument("no test point " + std::to_string(tag));
+  if (tag < 1 || tag > kTestPoints)
+    throw std::invalid_argument("no test point " + std::to_string(tag));
   m_probe = tag;
   const bool charged = tag != m_lastTag;
   if (charged) m_remaining = std::max(0, m_remaining - 1);
@@ -351,7 +357,9 @@ ItemGrade TroubleRun::gradeItem(int selected) {
 namespace {
 
 // "24 points" or "one point".
-std::string points(int n) { return n == 1 ? std::string("one point") : std::to_string(n) + " points"; }
+std::string points(int n) {
+  return n == 1 ? std::string("one point") : std::to_string(n) + " points";
+}
 
 }  // namespace
 
@@ -369,7 +377,9 @@ std::string TroubleRun::remainingCaption() const {
   return std::to_string(m_remaining) + " points remain for item " + item;
 }
 
-std::string TroubleRun::earnedCaption() const { return "You have earned " + points(m_earned) + "."; }
+std::string TroubleRun::earnedCaption() const {
+  return "You have earned " + points(m_earned) + ".";
+}
 
 std::string TroubleRun::itemResultCaption() const {
   if (!m_itemGraded) return std::string();

@@ -1,7 +1,7 @@
 // The three troubleshooting exercises: a series, a parallel and a series-parallel board with eight
 // test points, one planted fault per item (or none), the readings each fault gives, the jitter of
 // the voltmeter, and the scoring of a run of ten items (twelve points per item, one point off for
-// every move of the probe to another test point).  The troubleshooting window only shows this model.
+// every move of the probe to another test point).  The window only shows this model.
 #pragma once
 
 #include <array>
@@ -83,9 +83,10 @@ FaultSequence GetRightAnswerArray(int board, RandomSource& random);
 // The fixed sequence of test mode: 11, 12, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2.
 FaultSequence testModeFaultSequence();
 
-// The range of the integer k an item draws for the current that sets its supply (inclusive): the
-// series board draws I = k mA (3..14); the parallel board I = k / 10 mA of one branch (160..499
-// for its faults 1 and 2, 80..249 for the others); the series-parallel board I = k / 10 mA (80..249).
+// The range of the integer k an item draws for the current that sets its supply (inclusive):
+// the series board draws I = k mA (3..14); the parallel board I = k / 10 mA of one branch
+// (160..499 for its faults 1 and 2, 80..249 for the others); the series-parallel board
+// I = k / 10 mA (80..249).
 DrawRange itemCurrentRange(int board, int fault);
 
 // What the instruments show for one fault: the supply voltage (V), the supply current (A) and

@@ -69,7 +69,8 @@ std::string faultListsHelp() {
     std::string line = "  " + std::string(kind.name) + ":";
     const std::vector<std::string>& faults = faultList(kind.board);
     for (int n = 1; n <= visibleFaultCount(kind.board); ++n) {
-      const std::string entry = " " + std::to_string(n) + " " + faults[static_cast<std::size_t>(n - 1)];
+      const std::string entry =
+          " " + std::to_string(n) + " " + faults[static_cast<std::size_t>(n - 1)];
       if (line.size() + entry.size() + 1 > 96) {
         text += line + "\n";
         line = "   ";
@@ -350,7 +351,8 @@ int troubleCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     number[key] = *value;
   }
-  if (const auto problem = checkBoardDraws(kind->board, number["r1"], number["fault"], number["k"])) {
+  if (const auto problem =
+          checkBoardDraws(kind->board, number["r1"], number["fault"], number["k"])) {
     err << "voltari-tool: " << *problem << "\n";
     return kToolDataError;
   }

@@ -280,7 +280,8 @@ TEST(TroubleshootingDraws, RangesOfTheItemCurrent) {
   }
   EXPECT_EQ(itemCurrentRange(kSeriesParallelBoard, 1).low, 80);
   EXPECT_EQ(itemCurrentRange(kSeriesParallelBoard, 1).high, 249);
-  EXPECT_EQ(checkBoardDraws(kParallelBoard, 270, 1, 159), "k is 160 to 499 for this circuit and fault");
+  EXPECT_EQ(checkBoardDraws(kParallelBoard, 270, 1, 159),
+            "k is 160 to 499 for this circuit and fault");
   EXPECT_EQ(checkBoardDraws(kSeriesBoard, 330, 1, 5), "r1 is 270 or 220");
   EXPECT_EQ(checkBoardDraws(kSeriesBoard, 220, 13, 5), "the fault is 1 to 12");
   EXPECT_EQ(checkBoardDraws(kSeriesParallelBoard, 220, 12, 249), std::nullopt);
@@ -332,7 +333,8 @@ TEST(TroubleshootingDraws, R1AndTheVoltmeterJitter) {
 // A run with every item's fault known and a fixed draw.
 struct RunFixture {
   int lastTag = 0;
-  TroubleRun run{kSeriesBoard, boardResistors(270), {5, 12, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}, lastTag};
+  TroubleRun run{
+      kSeriesBoard, boardResistors(270), {5, 12, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}, lastTag};
 };
 
 TEST(TroubleshootingScoring, ChargingPerNewTestPoint) {

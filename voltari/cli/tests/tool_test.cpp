@@ -320,7 +320,8 @@ TEST(ToolTrouble, ReadingsAgreeWithACircuitSimulator) {
 }
 
 TEST(ToolTrouble, NamesTheFaultAndPrintsMeterTexts) {
-  const ToolRun r = run({"trouble", "--circuit", "series", "--r1", "220", "--k", "7", "--fault", "7"});
+  const ToolRun r =
+      run({"trouble", "--circuit", "series", "--r1", "220", "--k", "7", "--fault", "7"});
   EXPECT_EQ(valueOf(r.out, "circuit"), "series");
   EXPECT_EQ(valueOf(r.out, "topic_title"), "DC Troubleshooting 1");
   EXPECT_EQ(valueOf(r.out, "fault_name"), "R4 Shorted");
@@ -330,10 +331,12 @@ TEST(ToolTrouble, NamesTheFaultAndPrintsMeterTexts) {
   EXPECT_EQ(valueOf(r.out, "point.UpperTwo.text"), "8.40000");
   EXPECT_EQ(valueOf(r.out, "supply_current_ma.text"), "7");
   // R4 belongs to the series board only; faults 11 and 12 of the others read as no faults.
-  const ToolRun p = run({"trouble", "--circuit", "parallel", "--r1", "270", "--k", "100", "--fault", "11"});
+  const ToolRun p =
+      run({"trouble", "--circuit", "parallel", "--r1", "270", "--k", "100", "--fault", "11"});
   EXPECT_EQ(valueOf(p.out, "r4"), "");
   EXPECT_EQ(valueOf(p.out, "fault_name"), "No Faults");
-  const ToolRun none = run({"trouble", "--circuit", "parallel", "--r1", "270", "--k", "100", "--fault", "10"});
+  const ToolRun none =
+      run({"trouble", "--circuit", "parallel", "--r1", "270", "--k", "100", "--fault", "10"});
   EXPECT_EQ(p.out.substr(p.out.find("r1=")), none.out.substr(none.out.find("r1=")));
   // --help lists the faults of each board by number.
   const ToolRun help = run({"--help"});
@@ -358,7 +361,8 @@ TEST(ToolTrouble, RefusesWhatTheProgramCannotDraw) {
       {with("series", "330", "5", "1"), voltari::kToolDataError, "r1 is 270 or 220"},
       {with("series", "270", "5", "13"), voltari::kToolDataError, "the fault is 1 to 12"},
       {with("series", "270", "5", "0"), voltari::kToolDataError, "the fault is 1 to 12"},
-      {with("loop", "270", "5", "1"), voltari::kToolUsageError, "series, parallel or series-parallel"},
+      {with("loop", "270", "5", "1"), voltari::kToolUsageError,
+       "series, parallel or series-parallel"},
       {with("series", "270", "5.5", "1"), voltari::kToolUsageError, "--k takes a whole number"},
       {run({"trouble", "--circuit", "series", "--r1", "270", "--k", "5"}), voltari::kToolUsageError,
        "--fault is missing"},
@@ -385,7 +389,8 @@ TEST(ToolCheck, AnswersAsTheCheckWindow) {
   args[10] = "85";
   args[12] = "Time on task:  00:12:34";
   r = run(args);
-  EXPECT_EQ(r.out, "entry_error=Data Entry Error - Time on task\nverdict=One or more items invalid\n");
+  EXPECT_EQ(r.out,
+            "entry_error=Data Entry Error - Time on task\nverdict=One or more items invalid\n");
 }
 
 }  // namespace

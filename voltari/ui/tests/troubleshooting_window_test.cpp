@@ -200,7 +200,8 @@ class TroubleshootingWindowTest : public QObject {
     QCOMPARE(form->TotalLabel->text(), QString("Your total score so far is 106 points."));
     const int boxesBefore = boxes.asked.size();
     QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-    QCOMPARE(boxes.asked.mid(boxesBefore), QStringList{"Exercise completed. Select OK to continue."});
+    QCOMPARE(boxes.asked.mid(boxesBefore),
+             QStringList{"Exercise completed. Select OK to continue."});
     QVERIFY(!boxes.runningAtBox.last());  // the time on task stopped before the box
     QVERIFY(!form->isVisible());
     QVERIFY(menu.isVisible());  // certificates and storage off: straight back to the menu
@@ -283,7 +284,8 @@ class TroubleshootingWindowTest : public QObject {
     context->setAnimationInterval(5);
     QTRY_VERIFY(captions.size() >= 6);
     using Look = TResistorAnimation::Look;
-    QCOMPARE(captions.mid(0, 6), (QStringList{"Shorted!", "Normal", "Open!", "", "Normal", "Shorted!"}));
+    QCOMPARE(captions.mid(0, 6),
+             (QStringList{"Shorted!", "Normal", "Open!", "", "Normal", "Shorted!"}));
     QCOMPARE(values.mid(0, 6), (QStringList{"0Ω", "270Ω", "∞Ω", "270Ω", "270Ω", "0Ω"}));
     QCOMPARE(looks.mid(0, 4), (QList<Look>{Look::Shorted, Look::Normal, Look::Open, Look::Normal}));
 
