@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "circuits/circuit_exercise.h"
+#include "circuits/troubleshooting.h"
 #include "circuits/value_text.h"
 #include "cli/report_pdf.h"
 #include "grades/certificate_check.h"
@@ -33,6 +34,8 @@ constexpr const char* kUsage =
     "                            --r4 OHMS --k K [--choice C]\n"
     "       voltari-tool circuit --family 5 --variant 1 --i1 A --i2 A --r1 OHMS --r2 OHMS\n"
     "                            --r3 OHMS\n"
+    "       voltari-tool trouble --circuit series|parallel|series-parallel --r1 270|220 --k K\n"
+    "                            --fault N\n"
     "\n"
     "options  prints the settings an options file (options.ini) gives\n"
     "code     prints the validity code of a grade record given field by field; the texts are\n"
@@ -48,7 +51,36 @@ constexpr const char* kUsage =
     "         variants 1-3 (family 4: 1-2, family 5: 1).  k sets the current or voltage\n"
     "         (family 1: I = k/10 mA, k 20-98; 2: V = k/10 V, 97-216; 3: I2 = k/10 mA, 40-129;\n"
     "         4: I2 = k/10 mA, 20-98); --choice picks the given current row (variant 2, 1-3 for\n"
-    "         rows 3-5, family 3: 1-2 for rows 4-5) or the unknown resistor (variant 3, 1-3)\n";
+    "         rows 3-5, family 3: 1-2 for rows 4-5) or the unknown resistor (variant 3, 1-3)\n"
+    "trouble  prints what the instruments of a troubleshooting board show for a fault: the\n"
+    "         supply voltage, the supply current in mA and the voltage of each test point\n"
+    "         against the return, each as its 32-bit value and as the meter's 7 characters\n"
+    "         (the voltmeter adds 1-4 mV of jitter of either sign, not printed here).\n"
+    "         R2 = 560, R3 = 1200, R4 = 390 ohms (R4 on the series board only).  The fault is\n"
+    "         the position in the board's list, 1-12 (listed below); k sets the current:\n"
+    "         series I = k mA (3-14); parallel I = k/10 mA in one branch (160-499 for\n"
+    "         faults 1 and 2, else 80-249); series-parallel I = k/10 mA (80-249).\n"
+    "         Faults 11 and 12 of the parallel and series-parallel boards read as No Faults.\n";
+
+// The fault lists of the troubleshooting boards, numbered, for --help.
+std::string faultListsHelp() {
+  std::string text = "\nfaults of the troubleshooting boards:\n";
+  for (const TroubleshootingKind& kind : kTroubleshootingExercises) {
+    std::string line = "  " + std::string(kind.name) + ":";
+    const std::vector<std::string>& faults = faultList(kind.board);
+    for (int n = 1; n <= visibleFaultCount(kind.board); ++n) {
+      const std::string entry =
+          " " + std::to_string(n) + " " + faults[static_cast<std::size_t>(n - 1)];
+      if (line.size() + entry.size() + 1 > 96) {
+        text += line + "\n";
+        line = "   ";
+      }
+      line += entry + (n < visibleFaultCount(kind.board) ? "," : "");
+    }
+    text += line + "\n";
+  }
+  return text;
+}
 
 const char* onOff(bool on) { return on ? "on" : "off"; }
 
@@ -295,18 +327,74 @@ int circuitCommand(const std::vector<std::string>& args, std::ostream& out, std:
   return kToolOk;
 }
 
+int troubleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto values = namedValues(args, 1, {"circuit", "r1", "k", "fault"}, err);
+  if (!values) {
+    err << kUsage;
+    return kToolUsageError;
+  }
+  const std::string& circuit = values->at("circuit");
+  const TroubleshootingKind* kind = nullptr;
+  for (const TroubleshootingKind& k : kTroubleshootingExercises) {
+    if (circuit == k.name) kind = &k;
+  }
+  if (kind == nullptr) {
+    err << "voltari-tool: --circuit is series, parallel or series-parallel\n" << kUsage;
+    return kToolUsageError;
+  }
+  std::map<std::string, int> number;
+  for (const char* key : {"r1", "k", "fault"}) {
+    const auto value = wholeNumber(values->at(key));
+    if (!value) {
+      err << "voltari-tool: --" << key << " takes a whole number\n";
+      return kToolUsageError;
+    }
+    number[key] = *value;
+  }
+  if (const auto problem =
+          checkBoardDraws(kind->board, number["r1"], number["fault"], number["k"])) {
+    err << "voltari-tool: " << *problem << "\n";
+    return kToolDataError;
+  }
+  const BoardResistors r = boardResistors(number["r1"]);
+  const BoardReadings readings = boardReadings(kind->board, number["fault"], r, number["k"]);
+  out << "circuit=" << kind->name << "\n"
+      << "topic_title=" << kind->topicTitle << "\n"
+      << "fault=" << number["fault"] << "\n"
+      << "fault_name=" << faultList(kind->board)[static_cast<std::size_t>(number["fault"] - 1)]
+      << "\n"
+      << "r1=" << exactText(r.R1) << "\n"
+      << "r2=" << exactText(r.R2) << "\n"
+      << "r3=" << exactText(r.R3) << "\n";
+  if (kind->board == kSeriesBoard) out << "r4=" << exactText(r.R4) << "\n";
+  const auto reading = [&](const std::string& key, float value) {
+    out << key << "=" << exactText(value) << "\n" << key << ".text=" << meterText(value) << "\n";
+  };
+  reading("supply_voltage", readings.supplyVoltage);
+  reading("supply_current_ma", readings.supplyCurrentMa());
+  for (int tag = 1; tag <= kTestPoints; ++tag) {
+    reading(std::string("point.") + testPointName(tag), readings.point(tag));
+  }
+  return kToolOk;
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    (args.empty() ? err : out) << kUsage;
-    return args.empty() ? kToolUsageError : kToolOk;
+    if (args.empty()) {
+      err << kUsage;
+      return kToolUsageError;
+    }
+    out << kUsage << faultListsHelp();
+    return kToolOk;
   }
   if (args[0] == "options") return optionsCommand(args, out, err);
   if (args[0] == "code") return codeCommand(args, out, err);
   if (args[0] == "report") return reportCommand(args, out, err);
   if (args[0] == "check") return checkCommand(args, out, err);
   if (args[0] == "circuit") return circuitCommand(args, out, err);
+  if (args[0] == "trouble") return troubleCommand(args, out, err);
   err << "voltari-tool: unknown command " << args[0] << "\n" << kUsage;
   return kToolUsageError;
 }

@@ -38,9 +38,13 @@ TExerciseForm::TExerciseForm(ProgramContext& context, std::function<void()> hand
 }
 
 void TExerciseForm::openExercise() {
+  m_context.startTimeOnTask();
+  openPage();
+}
+
+void TExerciseForm::openPage() {
   setWindowTitle(QString::fromStdString(m_context.exercise.ExerciseCaption));
   m_busy = false;
-  m_context.startTimeOnTask();
   FormShow();
   updateClock();
   show();

@@ -38,6 +38,9 @@ class TExerciseForm : public QWidget {
   // Opens the exercise the context's exercise state names: caption, a fresh problem (FormShow),
   // time on task from 00:00:00, the window shown in the centred working area.
   void openExercise();
+  // Opens the window as a page of the exercise the context names (an introductory page): caption,
+  // FormShow, the centred working area, without starting the time on task.
+  void openPage();
 
   ClockLabel* Label1 = nullptr;  // the clock
   QLabel* Label2 = nullptr;      // the time on task

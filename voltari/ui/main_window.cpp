@@ -10,16 +10,19 @@
 #include <QDir>
 
 #include "circuits/circuit_exercise.h"
+#include "circuits/troubleshooting.h"
 #include "ui/certificate.h"
 #include "ui/check_validity.h"
 #include "ui/get_information.h"
 #include "ui/information_form.h"
+#include "ui/intro_voltage_sources.h"
 #include "ui/utilities.h"
 #include "ui/options_dialog.h"
 #include "ui/program_context.h"
 #include "ui/series_parallel_circuits.h"
 #include "ui/setups_form.h"
 #include "ui/test_form.h"
+#include "ui/voltage_sources_form.h"
 
 namespace voltari {
 
@@ -81,6 +84,21 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
   }
   layout->addWidget(exercises, 1, 0, Qt::AlignTop);
 
+  // The troubleshooting exercises; each button opens its introductory page.
+  static const char* const kTroubleHandlerNames[3] = {"BitBtn2", "BitBtn3", "BitBtn5"};
+  auto* troubleshooting = new QGroupBox("Troubleshooting", this);
+  troubleshooting->setObjectName("Troubleshooting");
+  auto* troubleLayout = new QVBoxLayout(troubleshooting);
+  for (std::size_t i = 0; i < kTroubleshootingExercises.size(); ++i) {
+    const TroubleshootingKind& kind = kTroubleshootingExercises[i];
+    QPushButton* button = menuButton(kind.menuCaption, kTroubleHandlerNames[i], troubleshooting);
+    button->setToolTip(kind.caption);
+    troubleLayout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, &kind] { openTroubleshooting(kind); });
+    troubleshootingButtons.append(button);
+  }
+  layout->addWidget(troubleshooting, 2, 0, Qt::AlignTop);
+
   auto* utilities = new QGroupBox("Utilities", this);
   auto* utilityLayout = new QVBoxLayout(utilities);
   OptionsButton = menuButton("       Options", "OptionsButton", utilities);
@@ -96,14 +114,14 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
   }
   utilityLayout->addStretch();
   utilities->setFixedWidth(190);
-  layout->addWidget(utilities, 0, 1, 2, 1);
-  layout->setRowStretch(1, 1);
+  layout->addWidget(utilities, 0, 1, 3, 1);
+  layout->setRowStretch(2, 1);
   layout->setColumnStretch(0, 1);
 
   auto* quit = new QPushButton("&Quit", this);
   quit->setObjectName("QuitButton");
   connect(quit, &QPushButton::clicked, this, &QWidget::close);
-  layout->addWidget(quit, 2, 1, Qt::AlignRight);
+  layout->addWidget(quit, 3, 1, Qt::AlignRight);
 
   m_options = new TScoreOptionForm(m_context, this);
   m_setups = new TSetupsForm(m_context, this);
@@ -118,6 +136,8 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
   m_identity = new TGet_Information(m_context, probeFreeSpace, this);
   // A window of its own, kept for the run and refilled by every opening.
   m_circuits = new TSeriesParallelCircuitsTwo(m_context, [this] { finishGradedExercise(); });
+  m_trouble = new TVoltageSourcesForm(m_context, [this] { finishGradedExercise(); });
+  m_troubleIntro = new TIntroVoltageSources(m_context, *m_trouble);
   m_context.setMainMenu(this);
   connect(Instructor_Utility, &QPushButton::clicked, this, &TMain_Form::Instructor_UtilityClick);
   connect(CheckCertificateValidity, &QPushButton::clicked, this,
@@ -133,6 +153,8 @@ TMain_Form::TMain_Form(ProgramContext& context, QWidget* parent)
 // The certificate is a window of its own (it stays up while the menu is hidden), so the menu
 // deletes it explicitly.
 TMain_Form::~TMain_Form() {
+  delete m_troubleIntro;
+  delete m_trouble;
   delete m_circuits;
   delete m_certificate;
 }
@@ -166,6 +188,18 @@ void TMain_Form::openCircuitExercise(const CircuitExerciseKind& kind) {
   e.scoreText.clear();
   hide();
   m_circuits->openExercise();
+}
+
+void TMain_Form::openTroubleshooting(const TroubleshootingKind& kind) {
+  ExerciseState& e = m_context.exercise;
+  e.CircuitFamily = 0;
+  e.TroubleshootingFamily = kind.board;
+  e.ExerciseVariant = kind.board;
+  e.ExerciseCaption = kind.caption;
+  e.TopicTitle = kind.topicTitle;
+  e.scoreText.clear();
+  hide();
+  m_troubleIntro->openPage();
 }
 
 void TMain_Form::showEvent(QShowEvent* event) {

@@ -18,7 +18,10 @@ class TCheckValidity;
 class TCertificate;
 class TGet_Information;
 class TSeriesParallelCircuitsTwo;
+class TVoltageSourcesForm;
+class TIntroVoltageSources;
 struct CircuitExerciseKind;
+struct TroubleshootingKind;
 
 // The program logo; a double-click on it opens the test mode window.
 class LogoLabel : public QLabel {
@@ -52,6 +55,8 @@ class TMain_Form : public QWidget {
   QPushButton* CheckCertificateValidity = nullptr;  // "    Check Validity"
   // The twelve circuit-analysis exercises, in menu order ("   Series One" ... "Basic Networks").
   QList<QPushButton*> circuitButtons;
+  // The three troubleshooting exercises ("Troubleshooting Series Circuits" ...).
+  QList<QPushButton*> troubleshootingButtons;
 
   // After an exercise has been graded (its captions are in the context): asks for the student's
   // identity when certificates or grade storage are on, then shows the certificate when
@@ -67,10 +72,15 @@ class TMain_Form : public QWidget {
   TCertificate* certificate() const { return m_certificate; }
   TGet_Information* identityDialog() const { return m_identity; }
   TSeriesParallelCircuitsTwo* circuitExercise() const { return m_circuits; }
+  TVoltageSourcesForm* troubleshootingExercise() const { return m_trouble; }
+  TIntroVoltageSources* troubleshootingIntro() const { return m_troubleIntro; }
 
   // Opens a circuit-analysis exercise as its menu button does: the exercise state is set, the menu
   // hidden and the answer sheet opened with a fresh problem.
   void openCircuitExercise(const CircuitExerciseKind& kind);
+  // Opens a troubleshooting exercise as its menu button does: the exercise state is set, the menu
+  // hidden and the introductory page shown.
+  void openTroubleshooting(const TroubleshootingKind& kind);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -93,6 +103,8 @@ class TMain_Form : public QWidget {
   TCertificate* m_certificate = nullptr;
   TGet_Information* m_identity = nullptr;
   TSeriesParallelCircuitsTwo* m_circuits = nullptr;
+  TVoltageSourcesForm* m_trouble = nullptr;
+  TIntroVoltageSources* m_troubleIntro = nullptr;
 };
 
 }  // namespace voltari

@@ -37,6 +37,11 @@ class ProgramContext : public QObject {
   // Puts another source in its place (tests script the draws).
   void setRandomSource(std::unique_ptr<RandomSource> source) { m_random = std::move(source); }
 
+  // The tag of the test point last clicked in a troubleshooting exercise (0 before the first click
+  // of the run of the program): a click on the same point again costs nothing, even in a new item
+  // or a new exercise.
+  int lastClickedTestPoint = 0;
+
   // The interval of the grading flash (ms): fixed for the program, shortened by tests.
   int gradingFlashIntervalMs = kGradingFlashIntervalMs;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -277,6 +278,102 @@ TEST(ToolCircuit, RefusesDrawsTheProgramCannotMake) {
   EXPECT_EQ(run({"circuit", "--family", "9", "--variant", "1"}).status, voltari::kToolUsageError);
 }
 
+// The instruments of a troubleshooting board against ngspice operating points of the same board
+// and fault, run once on the netlists in tests/ngspice (ngspice -b FILE.cir) and frozen here
+// (ngspice prints 7 significant digits).
+TEST(ToolTrouble, ReadingsAgreeWithACircuitSimulator) {
+  struct Case {
+    std::vector<std::string> args;
+    double supplyVolts;
+    // v(u2) v(u3) v(l1) v(l2) v(l3) v(l4) and the supply current (A), as ngspice printed them.
+    std::array<double, 7> simulated;
+  };
+  const Case cases[] = {
+      {{"--circuit", "series", "--r1", "220", "--k", "7", "--fault", "7"},
+       13.860001,
+       {8.400001, 8.400001, 12.32000, 12.32000, 0, 0, 7.00000e-03}},
+      {{"--circuit", "parallel", "--r1", "270", "--k", "123", "--fault", "3"},
+       6.8879995,
+       {6.887999, 6.887999, 6.887999, 0, 0, 0, 1.80400e-02}},
+      {{"--circuit", "series-parallel", "--r1", "220", "--k", "200", "--fault", "8"},
+       27.158974,
+       {27.15897, 0, 0, 0, 0, 0, 1.71948e-01}},
+  };
+  const char* keys[] = {"point.UpperTwo", "point.UpperThree", "point.LowerOne",
+                        "point.LowerTwo", "point.LowerThree", "point.LowerFour"};
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"trouble"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ToolRun r = run(args);
+    ASSERT_EQ(r.status, voltari::kToolOk) << r.err;
+    EXPECT_DOUBLE_EQ(std::stod(valueOf(r.out, "supply_voltage")), c.supplyVolts) << c.args[1];
+    EXPECT_EQ(valueOf(r.out, "point.UpperOne"), valueOf(r.out, "supply_voltage"));
+    EXPECT_EQ(valueOf(r.out, "point.UpperFour"), "0");
+    for (std::size_t i = 0; i < 6; ++i) {
+      EXPECT_NEAR(std::stod(valueOf(r.out, keys[i])), c.simulated[i], 1e-6 * c.supplyVolts + 1e-9)
+          << c.args[1] << " " << keys[i];
+    }
+    EXPECT_NEAR(std::stod(valueOf(r.out, "supply_current_ma")) / 1000, c.simulated[6],
+                5e-6 * c.simulated[6])
+        << c.args[1];
+  }
+}
+
+TEST(ToolTrouble, NamesTheFaultAndPrintsMeterTexts) {
+  const ToolRun r =
+      run({"trouble", "--circuit", "series", "--r1", "220", "--k", "7", "--fault", "7"});
+  EXPECT_EQ(valueOf(r.out, "circuit"), "series");
+  EXPECT_EQ(valueOf(r.out, "topic_title"), "DC Troubleshooting 1");
+  EXPECT_EQ(valueOf(r.out, "fault_name"), "R4 Shorted");
+  EXPECT_EQ(valueOf(r.out, "r1"), "220");
+  EXPECT_EQ(valueOf(r.out, "r4"), "390");
+  // 8.4 V as a 32-bit value is 8.40000095...: the meter shows its first 7 characters.
+  EXPECT_EQ(valueOf(r.out, "point.UpperTwo.text"), "8.40000");
+  EXPECT_EQ(valueOf(r.out, "supply_current_ma.text"), "7");
+  // R4 belongs to the series board only; faults 11 and 12 of the others read as no faults.
+  const ToolRun p =
+      run({"trouble", "--circuit", "parallel", "--r1", "270", "--k", "100", "--fault", "11"});
+  EXPECT_EQ(valueOf(p.out, "r4"), "");
+  EXPECT_EQ(valueOf(p.out, "fault_name"), "No Faults");
+  const ToolRun none =
+      run({"trouble", "--circuit", "parallel", "--r1", "270", "--k", "100", "--fault", "10"});
+  EXPECT_EQ(p.out.substr(p.out.find("r1=")), none.out.substr(none.out.find("r1=")));
+  // --help lists the faults of each board by number.
+  const ToolRun help = run({"--help"});
+  EXPECT_NE(help.out.find("series-parallel: 1 Trace 1 Open, 2 Trace 2 Open"), std::string::npos);
+  EXPECT_NE(help.out.find("9 R1 or R2 Shorted, 10 No Faults"), std::string::npos);
+}
+
+TEST(ToolTrouble, RefusesWhatTheProgramCannotDraw) {
+  const auto with = [](const std::string& circuit, const std::string& r1, const std::string& k,
+                       const std::string& fault) {
+    return run({"trouble", "--circuit", circuit, "--r1", r1, "--k", k, "--fault", fault});
+  };
+  struct Case {
+    ToolRun r;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {with("parallel", "270", "159", "1"), voltari::kToolDataError, "k is 160 to 499"},
+      {with("parallel", "270", "250", "3"), voltari::kToolDataError, "k is 80 to 249"},
+      {with("series", "270", "15", "1"), voltari::kToolDataError, "k is 3 to 14"},
+      {with("series", "330", "5", "1"), voltari::kToolDataError, "r1 is 270 or 220"},
+      {with("series", "270", "5", "13"), voltari::kToolDataError, "the fault is 1 to 12"},
+      {with("series", "270", "5", "0"), voltari::kToolDataError, "the fault is 1 to 12"},
+      {with("loop", "270", "5", "1"), voltari::kToolUsageError,
+       "series, parallel or series-parallel"},
+      {with("series", "270", "5.5", "1"), voltari::kToolUsageError, "--k takes a whole number"},
+      {run({"trouble", "--circuit", "series", "--r1", "270", "--k", "5"}), voltari::kToolUsageError,
+       "--fault is missing"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.r.status, c.status) << c.message;
+    EXPECT_NE(c.r.err.find(c.message), std::string::npos) << c.r.err;
+    EXPECT_TRUE(c.r.out.empty()) << c.message;
+  }
+}
+
 TEST(ToolCheck, AnswersAsTheCheckWindow) {
   std::vector<std::string> args = {"check", "--title", "DC Series One", "--name", "Mary Smith",
                                    "--id", "123456789", "--date-time", "Mon. 05-Jun-2000 14:03:09",
@@ -292,7 +389,8 @@ TEST(ToolCheck, AnswersAsTheCheckWindow) {
   args[10] = "85";
   args[12] = "Time on task:  00:12:34";
   r = run(args);
-  EXPECT_EQ(r.out, "entry_error=Data Entry Error - Time on task\nverdict=One or more items invalid\n");
+  EXPECT_EQ(r.out,
+            "entry_error=Data Entry Error - Time on task\nverdict=One or more items invalid\n");
 }
 
 }  // namespace
