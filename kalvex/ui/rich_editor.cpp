@@ -29,6 +29,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ui/print_document.h"
 #include "ui/ruler.h"
 
 namespace kalvex {
@@ -462,6 +463,9 @@ TRichEditor::TRichEditor(QWidget* parent) : QWidget(parent) {
 
   setContent({});
   updatePaste();
+  // The text, not the tool bar's font field, has the focus when the window opens.
+  setFocusProxy(m_editor);
+  m_editor->setFocus();
 }
 
 QAction* TRichEditor::addAction(QToolBar* bar, const QString& name, const QString& hint,
@@ -512,8 +516,7 @@ bool TRichEditor::isModified() const { return m_editor->document()->isModified()
 void TRichEditor::setModified(bool modified) { m_editor->document()->setModified(modified); }
 
 void TRichEditor::print(QPrinter& printer, const QString& jobTitle) const {
-  printer.setDocName(jobTitle);
-  m_editor->document()->print(&printer);
+  printTextDocument(*m_editor->document(), printer, jobTitle);
 }
 
 QString TRichEditor::positionText() const {

@@ -66,7 +66,8 @@ class TRichEditor : public QWidget {
   // The format new text takes in an empty page.
   RichCharFormat defaultFormat() const;
 
-  // Prints the document on a printer already set up; `jobTitle` names the print job.
+  // Prints the document on a printer already set up; `jobTitle` names the print job.  A PDF file
+  // is written with the safe-write helper (FileWriteError when it fails).
   void print(QPrinter& printer, const QString& jobTitle) const;
 
   // The caret's place as the status bar shows it ("Line:   1   Col:   1").
