@@ -8,13 +8,13 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace kalvex {
 namespace {
 
-// The application title, which message boxes carry as their caption.
-QString title() { return QStringLiteral("Kalvex V1.00"); }
+QString title() { return applicationTitle(); }
 
 // Message texts break lines with "\r" as the stored texts do; Qt's labels break on "\n".
 QString shown(QString text) { return text.replace('\r', '\n'); }
@@ -34,6 +34,8 @@ QString askFileName(QWidget* parent, QFileDialog::AcceptMode mode) {
 
 }  // namespace
 
+QString applicationTitle() { return QStringLiteral("Kalvex V1.00"); }
+
 void TStandardDialogs::information(QWidget* parent, const QString& text) {
   QMessageBox::information(parent, title(), shown(text));
 }
@@ -45,21 +47,21 @@ void TStandardDialogs::error(QWidget* parent, const QString& text) {
 TUserDialogs::Answer TStandardDialogs::askYesNoCancel(QWidget* parent, const QString& text) {
   const auto button = QMessageBox::question(
       parent, title(), shown(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-  return button == QMessageBox::Yes ? Answer::Yes
+  return button == QMessageBox::Yes  ? Answer::Yes
          : button == QMessageBox::No ? Answer::No
-                                      : Answer::Cancel;
+                                     : Answer::Cancel;
 }
 
 bool TStandardDialogs::confirm(QWidget* parent, const QString& text) {
-  return QMessageBox::question(parent, title(), shown(text), QMessageBox::Ok | QMessageBox::Cancel) ==
-         QMessageBox::Ok;
+  return QMessageBox::question(parent, title(), shown(text),
+                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 std::optional<QString> TStandardDialogs::inputText(QWidget* parent, const QString& caption,
-                                                   const QString& prompt,
-                                                   const QString& initial) {
+                                                   const QString& prompt, const QString& initial) {
   bool ok = false;
-  const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, initial, &ok);
+  const QString text =
+      QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, initial, &ok);
   if (!ok) return std::nullopt;
   return text;
 }
@@ -81,6 +83,37 @@ bool TStandardDialogs::openDocument(const QString& path) {
 bool TStandardDialogs::setUpPrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+QString TStandardDialogs::openFileName(QWidget* parent, const QString& filter,
+                                       const QString& folder) {
+  QFileDialog dialog(parent, title(), folder, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString TStandardDialogs::saveFileName(QWidget* parent, const QString& filter,
+                                       const QString& folder) {
+  QFileDialog dialog(parent, title(), folder, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // A name typed without an extension takes the one of the chosen filter ("*.RTF" gives "rtf").
+  const auto suffixOf = [](const QString& chosen) {
+    const qsizetype star = chosen.indexOf(QStringLiteral("*."));
+    if (star < 0) return QString();
+    QString suffix = chosen.mid(star + 2);
+    const qsizetype end = suffix.indexOf(QRegularExpression(QStringLiteral("[ )]")));
+    if (end >= 0) suffix.truncate(end);
+    return suffix.toLower();
+  };
+  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace kalvex

@@ -36,6 +36,12 @@ class TUserDialogs {
   virtual bool openDocument(const QString& path) = 0;
   // The printer dialog (a printer, or a PDF file); false when cancelled.
   virtual bool setUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+  // Open and save dialogs for other files, starting in `folder`; `filter` is in Qt's form
+  // ("Text Files (*.TXT *.txt);;...").  The save dialog asks nothing about overwriting (the
+  // caller does) and gives a name typed without an extension the chosen filter's.  An empty name
+  // when cancelled.
+  virtual QString openFileName(QWidget* parent, const QString& filter, const QString& folder) = 0;
+  virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& folder) = 0;
 };
 
 class TStandardDialogs : public TUserDialogs {
@@ -51,7 +57,12 @@ class TStandardDialogs : public TUserDialogs {
   int execDialog(QDialog& dialog) override;
   bool openDocument(const QString& path) override;
   bool setUpPrinter(QWidget* parent, QPrinter& printer) override;
+  QString openFileName(QWidget* parent, const QString& filter, const QString& folder) override;
+  QString saveFileName(QWidget* parent, const QString& filter, const QString& folder) override;
 };
+
+// The application title: the caption of message boxes, and of a text page showing a file.
+QString applicationTitle();
 
 // Runs a command and shows any exception's message through the general error display, so that
 // no exception reaches the event loop.  Returns false when the command failed.

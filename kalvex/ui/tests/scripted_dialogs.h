@@ -34,8 +34,8 @@ class ScriptedDialogs : public kalvex::TUserDialogs {
   QString openProjectName(QWidget*) override { return pop(openNames, QString(), "open dialog"); }
   QString saveProjectName(QWidget*) override { return pop(saveNames, QString(), "save dialog"); }
   int execDialog(QDialog& dialog) override {
-    const auto script = pop(dialogScripts, std::function<void(QDialog&)>(),
-                            "dialog " + dialog.windowTitle());
+    const auto script =
+        pop(dialogScripts, std::function<void(QDialog&)>(), "dialog " + dialog.windowTitle());
     if (script) script(dialog);
     return dialog.result();
   }
@@ -52,6 +52,16 @@ class ScriptedDialogs : public kalvex::TUserDialogs {
     return true;
   }
 
+  // The file dialogs of a text page, answered with names; a null one cancels.
+  QString openFileName(QWidget*, const QString& filter, const QString& folder) override {
+    fileDialogs << "open|" + filter + "|" + folder;
+    return pop(openFileNames, QString(), "open file dialog");
+  }
+  QString saveFileName(QWidget*, const QString& filter, const QString& folder) override {
+    fileDialogs << "save|" + filter + "|" + folder;
+    return pop(saveFileNames, QString(), "save file dialog");
+  }
+
   std::deque<Answer> answers;
   std::deque<bool> confirmAnswers;
   std::deque<QString> inputs;  // a null QString cancels the input box
@@ -59,8 +69,9 @@ class ScriptedDialogs : public kalvex::TUserDialogs {
   std::deque<std::function<void(QDialog&)>> dialogScripts;
   bool openDocumentWorks = true;
   std::deque<QString> pdfFiles;
+  std::deque<QString> openFileNames, saveFileNames;
 
-  QStringList informations, errors, questions, confirmations, inputBoxes, documents;
+  QStringList informations, errors, questions, confirmations, inputBoxes, documents, fileDialogs;
   QStringList unexpected;  // asked without a prepared answer
 
  private:

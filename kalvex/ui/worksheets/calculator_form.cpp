@@ -2,7 +2,6 @@
 #include "ui/worksheets/calculator_form.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -12,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +19,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "project/safe_write.h"
+#include "ui/print_document.h"
 #include "ui/user_dialogs.h"
 
 namespace kalvex {
@@ -217,23 +215,7 @@ void TCalculatorForm::printResults() {
   shown.title = windowTitle().toStdString();
   QTextDocument document;
   document.setHtml(reportHtml(shown));
-  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
-    document.print(&printer);
-    return;
-  }
-  // A PDF file is a save like any other: made in memory, then written with the safe-write helper.
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(printer.pageLayout());
-    writer.setTitle(windowTitle());
-    writer.setCreator(QStringLiteral("Kalvex"));
-    document.print(&writer);
-  }
-  const QByteArray bytes = buffer.data();
-  safeWriteFile(printer.outputFileName().toStdString(),
-                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  printTextDocument(document, printer, windowTitle());
 }
 
 void TCalculatorForm::showEvent(QShowEvent* event) {

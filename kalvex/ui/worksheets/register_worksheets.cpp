@@ -5,6 +5,7 @@
 #include "project/worksheet_kinds.h"
 #include "ui/worksheet_form.h"
 #include "ui/worksheets/inductor_form.h"
+#include "ui/worksheets/rich_edit_form.h"
 
 namespace kalvex {
 
@@ -17,6 +18,8 @@ void registerWorksheets(TProject& project, TUserDialogs& dialogs) {
   }
   project.registerWorksheet(
       "TInductorForm", [&dialogs]() -> TWorksheetWindow* { return new TInductorForm(dialogs); });
+  project.registerWorksheet(
+      "TRichEditForm", [&dialogs]() -> TWorksheetWindow* { return new TRichEditForm(dialogs); });
 }
 
 }  // namespace kalvex
