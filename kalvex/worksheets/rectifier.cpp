@@ -323,6 +323,81 @@ std::vector<std::string> rectifierReport(const RectifierResult& result) {
   return lines;
 }
 
+std::vector<ResultText> rectifierResultTexts(const RectifierResult& result) {
+  const bool done = !result.stop.stopped();
+  const auto value = [done](double number, std::string_view unit) {
+    return done ? formatEngineering(2, unit, number) : std::string();
+  };
+  const RectifierValues& values = result.values;
+  std::string cycles;
+  if (done) {
+    cycles = std::to_string(result.cycles) + " cycles, " +
+             formatGeneral(result.cycles * 1000.0 / values.frequencyHz) + " ms from switch-on";
+  }
+  return {
+      {"circuit", "Circuit", done ? std::string(rectifierCircuitName(values.circuit)) : ""},
+      {"diode", "Diode", done ? std::string(kDiodes.at(values.diode).name) : ""},
+      {"cycles", "Simulated", cycles},
+      {"secondary_rms_current", "Transformer secondary RMS current",
+       value(result.secondaryRmsAmps, "A")},
+      {"capacitor_rms_current", "Capacitor Ripple RMS Current",
+       value(result.capacitorRmsAmps, "A")},
+      {"diode_dissipation", "Diode dissipation per diode", value(result.diodeWatts, "W")},
+      {"diode_peak_current", "Diode peak repetitive current", value(result.diodePeakAmps, "A")},
+      {"rs_dissipation", "Rs dissipation", value(result.seriesResistorWatts, "W")},
+      {"dc_voltage", "DC Value", value(result.outputDcVolts, "V")},
+      {"ripple_peak", "Ripple Peak", value(result.outputPeakVolts, "V")},
+      {"ripple_minimum", "Ripple Minimum", value(result.outputMinimumVolts, "V")},
+      {"ripple_peak_peak", "Ripple Peak-Peak",
+       value(result.outputPeakVolts - result.outputMinimumVolts, "V")},
+  };
+}
+
+WorksheetReport rectifierWorksheetReport(const RectifierRequest& request,
+                                         const RectifierResult& result) {
+  const bool done = !result.stop.stopped();
+  const RectifierValues& values = result.values;
+  const bool centreTapped =
+      std::clamp(request.circuitTab, 0, 3) == static_cast<int>(RectifierCircuit::CentreTapped);
+  // A design value as the report words it, or as typed (with its unit) when nothing was computed.
+  const auto input = [done](const std::string& typed, double number, std::string_view unit) {
+    if (done) return formatEngineering(2, unit, number);
+    return typed.empty() ? std::string() : typed + " " + std::string(unit);
+  };
+  const std::string half = centreTapped ? ", per half of secondary" : "";
+  const int circuit = std::clamp(request.circuitTab, 0, 3);
+  const bool diodeChosen =
+      request.diode >= 0 && request.diode < static_cast<int>(kDiodes.size());
+  ReportSection design{
+      "Design values",
+      {
+          {"", "Circuit", std::string(rectifierCircuitName(static_cast<RectifierCircuit>(circuit)))},
+          {"", "Primary Voltage", input(request.primaryVolts, values.primaryVolts, "V")},
+          {"", "Primary Resistance", input(request.primaryOhms, values.primaryOhms, "Ohm")},
+          {"", "Secondary Voltage No Load" + half,
+           input(request.secondaryVolts, values.secondaryVolts, "V")},
+          {"", "Secondary Resistance" + half,
+           input(request.secondaryOhms, values.secondaryOhms, "Ohm")},
+          {"", centreTapped ? "Leakage Inductance, at one side of secondary"
+                            : "Leakage Inductance, at secondary",
+           input(request.leakage, values.leakageHenries, "H")},
+          {"", "Rs", input(request.seriesOhms, values.seriesOhms, "Ohm")},
+          {"", "Diode", diodeChosen ? std::string(kDiodes[request.diode].name) : ""},
+          {"", "Filter Capacitor",
+           done ? formatEngineering(2, "F", values.capacitanceFarads)
+                : (request.microfarads.empty() ? "" : request.microfarads + " uF")},
+          {"", "Capacitor ESR", input(request.esr, values.esrOhms, "Ohm")},
+          {"", "Load Amps", input(request.loadAmps, values.loadAmps, "A")},
+          {"", "Supply Frequency", input(request.frequency, values.frequencyHz, "Hz")},
+      }};
+  const std::vector<ResultText> texts = rectifierResultTexts(result);
+  ReportSection ratings{"Component ratings", {texts.begin() + 3, texts.begin() + 8}};
+  ReportSection output{"Output voltage", {texts.begin() + 8, texts.end()}};
+  output.lines.push_back(texts[2]);
+  output.lines.push_back({"", "Message:", std::string(stopMessage(result.stop))});
+  return {"Rectifier with Capacitor Input Filter", {design, ratings, output}};
+}
+
 std::string rectifierSeriesCsv(const RectifierResult& result) {
   std::string csv = "time_ms,current_a,output_v\n";
   for (std::size_t i = 0; i < result.timeMs.size(); ++i) {
@@ -332,8 +407,8 @@ std::string rectifierSeriesCsv(const RectifierResult& result) {
   return csv;
 }
 
-RectifierStop readRectifierRequest(const RectifierRequest& request, RectifierValues& values) {
-  RectifierStop stop;
+CalcStop readRectifierRequest(const RectifierRequest& request, RectifierValues& values) {
+  CalcStop stop;
   // Reads one field into `target`; false when the reading stops there.
   const auto read = [&stop](const std::string& text, const char* field, double& target) {
     const FieldReading parsed = readField(text, FieldRule::Required);
@@ -342,10 +417,10 @@ RectifierStop readRectifierRequest(const RectifierRequest& request, RectifierVal
         target = parsed.value;
         return true;
       case FieldReading::State::Blank:
-        stop.kind = RectifierStop::Kind::BlankField;
+        stop.kind = CalcStop::Kind::BlankField;
         break;
       case FieldReading::State::Invalid:
-        stop.kind = RectifierStop::Kind::BadNumber;
+        stop.kind = CalcStop::Kind::BadNumber;
         stop.message = parsed.message;
         break;
     }
@@ -365,7 +440,7 @@ RectifierStop readRectifierRequest(const RectifierRequest& request, RectifierVal
   }
   values.capacitanceFarads = microfarads * 1e-6;
   if (request.diode < 0 || request.diode >= static_cast<int>(kDiodes.size())) {
-    stop.kind = RectifierStop::Kind::Error;
+    stop.kind = CalcStop::Kind::Error;
     stop.field = "DiodeTComboBox";
     stop.message = "Selection needed !";
     return stop;
@@ -381,7 +456,7 @@ RectifierStop readRectifierRequest(const RectifierRequest& request, RectifierVal
 
 RectifierResult calculateRectifier(const RectifierRequest& request) {
   RectifierValues values;
-  const RectifierStop stop = readRectifierRequest(request, values);
+  const CalcStop stop = readRectifierRequest(request, values);
   if (stop.stopped()) {
     RectifierResult stopped;
     stopped.stop = stop;
@@ -392,7 +467,7 @@ RectifierResult calculateRectifier(const RectifierRequest& request) {
     return simulateRectifier(values);
   } catch (const RectifierError& failure) {
     RectifierResult failed;
-    failed.stop.kind = RectifierStop::Kind::Error;
+    failed.stop.kind = CalcStop::Kind::Error;
     failed.stop.message = failure.what();
     failed.values = values;
     return failed;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "project/page_data.h"
+#include "worksheets/calc_result.h"
 
 namespace kalvex {
 
@@ -72,19 +73,6 @@ struct RectifierValues {
   double frequencyHz = 50;
 };
 
-// Why a calculation ended early: a blank field (nothing is said, the report and charts stay
-// empty), a field that is not a number ("number needed !" in an information box, the field
-// focused on the "Values" page), or an error for the general error display ("Selection needed !"
-// with the diode list focused; a zero or negative frequency, capacitance, voltage or resistance).
-struct RectifierStop {
-  enum class Kind { None, BlankField, BadNumber, Error };
-  Kind kind = Kind::None;
-  std::string field;  // the control concerned ("" for errors of the whole circuit)
-  std::string message;
-
-  bool stopped() const { return kind != Kind::None; }
-};
-
 // A simulation that cannot run or cannot solve a step.  The message is shown as it stands.
 class RectifierError : public std::runtime_error {
  public:
@@ -93,8 +81,13 @@ class RectifierError : public std::runtime_error {
 
 // The values read, the results of the final (settled) cycle, and the waveforms from switch-on.
 // After a stop only `stop` (and the values read before it) mean anything.
+// How a calculation ends early: a blank field (nothing is said, the report and charts stay
+// empty), a field that is not a number ("number needed !" in an information box, the field
+// focused on the "Values" page), or an error for the general error display ("Selection needed !"
+// with the field `DiodeTComboBox`; a zero or negative frequency, capacitance, voltage or
+// resistance, with no field).
 struct RectifierResult {
-  RectifierStop stop;
+  CalcStop stop;
   RectifierValues values;
   double sourcePeakVolts = 0;      // Vpk = Vs * sqrt(2)
   double turnsRatio = 0;           // n = Vs / Vp
@@ -116,7 +109,7 @@ struct RectifierResult {
 
 // Reads the fields in the window's order (Vp, Rp, Vs, Rsec, Lk, C in microfarads, ESR, the diode,
 // then Iload, Rs, f) into `values`; the first blank or bad field, or a missing diode, stops.
-RectifierStop readRectifierRequest(const RectifierRequest& request, RectifierValues& values);
+CalcStop readRectifierRequest(const RectifierRequest& request, RectifierValues& values);
 
 // Runs the simulation of values already read.  Throws RectifierError for inputs that leave it
 // undefined and when a step has no solution.
@@ -129,6 +122,17 @@ RectifierResult calculateRectifier(const RectifierRequest& request);
 // The report lines (tabs included) of a completed calculation, as the report page shows them;
 // none after a stop.
 std::vector<std::string> rectifierReport(const RectifierResult& result);
+
+// The results of the report with their kalvex-calc keys and the report's captions: the circuit,
+// the diode, the cycles simulated, the component ratings and the output voltage.  After a stop
+// every text is empty.
+std::vector<ResultText> rectifierResultTexts(const RectifierResult& result);
+
+// The inputs and results for the clipboard and the printed page: the design values (as the
+// report words them, or as typed when the calculation stopped), the component ratings, the output
+// voltage and the message of a stop.
+WorksheetReport rectifierWorksheetReport(const RectifierRequest& request,
+                                         const RectifierResult& result);
 
 // The waveforms as CSV: a header line, then one line per time step (time in ms, current in A,
 // output voltage in V), with "." as decimal separator.

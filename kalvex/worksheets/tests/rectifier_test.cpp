@@ -17,7 +17,7 @@ namespace {
 using kalvex::RectifierCircuit;
 using kalvex::RectifierRequest;
 using kalvex::RectifierResult;
-using kalvex::RectifierStop;
+using kalvex::CalcStop;
 using kalvex::RectifierValues;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -410,6 +410,81 @@ TEST(RectifierReport, CentreTappedNamesOneHalfOfTheSecondary) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[5 + i], expected[i]) << i;
 }
 
+TEST(RectifierReport, ResultTextsCarryTheReportsFiguresUnderTheirKeys) {
+  const RectifierResult result = kalvex::calculateRectifier(RectifierRequest{});
+  const std::vector<kalvex::ResultText> texts = kalvex::rectifierResultTexts(result);
+  const struct {
+    const char* key;
+    const char* caption;
+    double value;  // the documented figure (as in DefaultBridgeReport), NAN for a text
+    double tolerance;
+    const char* text;
+  } expected[] = {
+      {"circuit", "Circuit", NAN, 0, "Bridge"},
+      {"diode", "Diode", NAN, 0, "1N4001 thru 1N4007 1A diode"},
+      {"cycles", "Simulated", NAN, 0, nullptr},
+      {"secondary_rms_current", "Transformer secondary RMS current", 1.70, 0.015, nullptr},
+      {"capacitor_rms_current", "Capacitor Ripple RMS Current", 1.37, 0.015, nullptr},
+      {"diode_dissipation", "Diode dissipation per diode", 0.62, 0.008, nullptr},
+      {"diode_peak_current", "Diode peak repetitive current", 3.66, 0.03, nullptr},
+      {"rs_dissipation", "Rs dissipation", 0.0, 0.0, nullptr},
+      {"dc_voltage", "DC Value", 11.75, 0.06, nullptr},
+      {"ripple_peak", "Ripple Peak", 12.4, 0.06, nullptr},
+      {"ripple_minimum", "Ripple Minimum", 11.05, 0.06, nullptr},
+      {"ripple_peak_peak", "Ripple Peak-Peak", 1.35, 0.06, nullptr},
+  };
+  ASSERT_EQ(texts.size(), std::size(expected));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(texts[i].key, expected[i].key);
+    EXPECT_EQ(texts[i].caption, expected[i].caption);
+    if (expected[i].text != nullptr) EXPECT_EQ(texts[i].text, expected[i].text);
+    if (!std::isnan(expected[i].value)) {
+      EXPECT_NEAR(reportNumber(texts[i].text), expected[i].value, expected[i].tolerance)
+          << texts[i].text;
+    }
+  }
+  // The cycles and the time they span: 20 ms per cycle at 50 Hz.
+  const std::string& cycles = texts[2].text;
+  const int count = std::stoi(cycles);
+  EXPECT_EQ(cycles, std::to_string(count) + " cycles, " + std::to_string(20 * count) +
+                        " ms from switch-on");
+
+  RectifierRequest bad;
+  bad.frequency = "x";
+  for (const kalvex::ResultText& text :
+       kalvex::rectifierResultTexts(kalvex::calculateRectifier(bad))) {
+    EXPECT_EQ(text.text, "") << text.key;  // nothing computed, nothing shown
+  }
+}
+
+TEST(RectifierReport, WorksheetReportForCopyAndPrint) {
+  // Completed: the design values as the report words them, then the figures and no message.
+  RectifierRequest request;
+  request.circuitTab = 2;
+  const std::string done =
+      kalvex::reportText(kalvex::rectifierWorksheetReport(request, kalvex::calculateRectifier(request)));
+  for (const char* line : {"\nDesign values\n", "  Circuit ", "Centre Tapped\n",
+                           "  Secondary Voltage No Load, per half of secondary 12.0  V\n",
+                           "  Filter Capacitor ", "5.00 mF\n", "\nComponent ratings\n",
+                           "  Transformer secondary RMS current ", "\nOutput voltage\n",
+                           "  DC Value ", "  Simulated "}) {
+    EXPECT_NE(done.find(line), std::string::npos) << line << "\n" << done;
+  }
+  EXPECT_EQ(done.find("Message:"), std::string::npos) << done;
+
+  // Stopped: the inputs as typed, with their units, no figures, and the message.
+  request.esr = "0.1x";
+  request.loadAmps = "";
+  const std::string stopped =
+      kalvex::reportText(kalvex::rectifierWorksheetReport(request, kalvex::calculateRectifier(request)));
+  for (const char* line : {"  Capacitor ESR ", "0.1x Ohm\n", "5000 uF\n", "240 V\n",
+                           "  Message: ", "number needed !\n"}) {
+    EXPECT_NE(stopped.find(line), std::string::npos) << line << "\n" << stopped;
+  }
+  EXPECT_EQ(stopped.find("Load Amps"), std::string::npos) << stopped;  // blank: left out
+  EXPECT_EQ(stopped.find("DC Value"), std::string::npos) << stopped;
+}
+
 TEST(RectifierSeries, CsvHoldsEveryStep) {
   const RectifierResult result = kalvex::simulateRectifier(RectifierValues{});
   const std::string csv = kalvex::rectifierSeriesCsv(result);
@@ -445,7 +520,7 @@ TEST(RectifierRequest, ReadInOrderAndStopAtTheFirstProblem) {
   EXPECT_DOUBLE_EQ(defaults.values.frequencyHz, 50);
   EXPECT_EQ(defaults.cycles * 200u, defaults.timeMs.size());  // simulated as well
 
-  using Kind = RectifierStop::Kind;
+  using Kind = CalcStop::Kind;
   struct Case {
     const char* what;
     void (*change)(RectifierRequest&);
