@@ -2,9 +2,11 @@
 #include "ui/chart.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImageWriter>
@@ -19,6 +21,10 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+
+#include "project/safe_write.h"
+#include "ui/user_dialogs.h"
 
 namespace kalvex {
 namespace {
@@ -527,38 +533,52 @@ QImage TChart::toImage(QSize size) const {
   return image;
 }
 
+namespace {
+
+// Writes a picture or document made in memory with the safe-write helper: a failed save leaves the
+// file that was there as it was.
+void writeExport(const QString& path, const QByteArray& bytes) {
+  safeWriteFile(QFile::encodeName(path).toStdString(),
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
 void TChart::exportPng(const QString& path, QSize size) const {
-  QImageWriter writer(path, "png");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
   if (!writer.write(toImage(size))) {
     throw std::runtime_error(
         QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()).toStdString());
   }
+  writeExport(path, bytes);
 }
 
 void TChart::exportPdf(const QString& path) const {
   // One page the chart's size: a pixel becomes a point, and the fonts keep their pixel sizes, so
   // the page looks like the chart on the screen.
   const QSize pixels = size().isEmpty() ? sizeHint() : size();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   {
-    // The PDF writer says nothing of why a file cannot be created; a plain open does.
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) {
-      throw std::runtime_error(
-          QStringLiteral("Cannot write %1: %2").arg(path, probe.errorString()).toStdString());
+    QPdfWriter writer(&buffer);
+    writer.setResolution(72);
+    writer.setPageSize(
+        QPageSize(QSizeF(pixels), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setCreator(QStringLiteral("Kalvex"));
+    writer.setTitle(m_title);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
     }
+    render(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
   }
-  QPdfWriter writer(path);
-  writer.setResolution(72);
-  writer.setPageSize(QPageSize(QSizeF(pixels), QPageSize::Point, QString(), QPageSize::ExactMatch));
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setCreator(QStringLiteral("Kalvex"));
-  writer.setTitle(m_title);
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
-  }
-  render(painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-  painter.end();
+  writeExport(path, bytes);
 }
 
 QString TChart::seriesText() const {
@@ -584,6 +604,21 @@ void TChart::copyToClipboard() const {
 void TChart::setFileDialogs(SaveNameFunction saveName, ErrorFunction showError) {
   m_saveName = std::move(saveName);
   m_showError = std::move(showError);
+}
+
+void TChart::setFileDialogs(TUserDialogs& dialogs) {
+  setFileDialogs(
+      [this, &dialogs](const QString&, const QString& filter) {
+        const QString path = dialogs.saveFileName(window(), filter, QString());
+        // The program's save dialog leaves the question of overwriting to its caller.
+        if (!path.isEmpty() && QFileInfo::exists(path) &&
+            dialogs.askYesNoCancel(window(), QStringLiteral("OK to overwrite %1").arg(path)) !=
+                TUserDialogs::Answer::Yes) {
+          return QString();
+        }
+        return path;
+      },
+      [this, &dialogs](const QString& message) { dialogs.error(window(), message); });
 }
 
 void TChart::paintEvent(QPaintEvent*) {

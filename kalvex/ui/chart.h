@@ -19,6 +19,8 @@ class QPainter;
 
 namespace kalvex {
 
+class TUserDialogs;
+
 // One data series.
 struct TChartSeries {
   enum class Style { Line, Points };
@@ -95,7 +97,9 @@ class TChart : public QWidget {
   // The chart as a picture of `size` pixels (the widget's size when empty).
   QImage toImage(QSize size = {}) const;
   // Writes a PNG picture, or a one-page PDF the size of the chart with lines and text as vectors.
-  // Both throw std::runtime_error naming the file and the reason when the file cannot be written.
+  // The file is made in memory and saved with the safe-write helper, so a failed export leaves
+  // the file that was there intact.  Both throw std::runtime_error naming the file and the reason
+  // when the file cannot be written.
   void exportPng(const QString& path, QSize size = {}) const;
   void exportPdf(const QString& path) const;
   // Puts the picture and the series as tab-separated text on the clipboard.
@@ -108,6 +112,9 @@ class TChart : public QWidget {
   using SaveNameFunction = std::function<QString(const QString& caption, const QString& filter)>;
   using ErrorFunction = std::function<void(const QString& message)>;
   void setFileDialogs(SaveNameFunction saveName, ErrorFunction showError);
+  // The same through the program's dialogs: its save dialog (with the question "OK to overwrite"
+  // for an existing file) and its general error display, both with the chart's window as parent.
+  void setFileDialogs(TUserDialogs& dialogs);
   // Adds the chart's commands to a menu (the context menu shows them).
   void fillContextMenu(QMenu& menu);
 

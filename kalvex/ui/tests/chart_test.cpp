@@ -18,9 +18,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "ui/chart.h"
+#include "ui/tests/scripted_dialogs.h"
 #include "worksheets/rectifier.h"
 
 using kalvex::TChart;
@@ -28,6 +30,7 @@ using kalvex::TChartAxis;
 using kalvex::TChartSeries;
 using kalvex::TChartTick;
 using AxisId = kalvex::TChart::AxisId;
+using kalvex::TUserDialogs;
 
 namespace {
 
@@ -233,8 +236,29 @@ class ChartTest : public QObject {
         asPdf ? chart.exportPdf(missing) : chart.exportPng(missing);
         QFAIL("an unwritable file was accepted");
       } catch (const std::runtime_error& failure) {
-        QVERIFY2(QString(failure.what()).startsWith("Cannot write " + missing), failure.what());
+        QVERIFY2(QString(failure.what()).startsWith("Cannot write file " + missing),
+                 failure.what());
       }
+    }
+
+    // An export replaces the file as a whole (made in memory, written to a new file, renamed
+    // over the old one): a second hard link to the old file keeps the old bytes.
+    for (bool asPdf : {false, true}) {
+      const QString target = folder.filePath(asPdf ? "old.pdf" : "old.png");
+      const QString other = folder.filePath(asPdf ? "other.pdf" : "other.png");
+      {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old bytes");
+      }
+      std::filesystem::create_hard_link(target.toStdString(), other.toStdString());
+      asPdf ? chart.exportPdf(target) : chart.exportPng(target);
+      QFile kept(other);
+      QVERIFY(kept.open(QIODevice::ReadOnly));
+      QCOMPARE(kept.readAll(), QByteArray("old bytes"));
+      QFile written(target);
+      QVERIFY(written.open(QIODevice::ReadOnly));
+      QVERIFY(written.readAll().startsWith(asPdf ? "%PDF" : "\x89PNG"));
     }
   }
 
@@ -275,10 +299,39 @@ class ChartTest : public QObject {
     answer = folder.filePath("missing/saved.png");
     menu.actions()[1]->trigger();  // Save as PNG, into a folder that does not exist
     QCOMPARE(errors.size(), 1);
-    QVERIFY(errors[0].startsWith("Cannot write " + answer));
+    QVERIFY(errors[0].startsWith("Cannot write file " + answer));
     answer.clear();  // cancelled: nothing happens
     menu.actions()[1]->trigger();
     QCOMPARE(errors.size(), 1);
+  }
+
+  void contextMenuSavesThroughTheProgramsDialogs() {
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    TChart chart;
+    chart.resize(300, 200);
+    chart.setFileDialogs(dialogs);
+    QMenu menu;
+    chart.fillContextMenu(menu);
+    QCOMPARE(menu.actions().size(), 3);
+    const QString png = folder.filePath("saved.png");
+    dialogs.saveFileNames = {png, png, png, folder.filePath("missing/saved.pdf")};
+    menu.actions()[1]->trigger();
+    QCOMPARE(dialogs.fileDialogs, QStringList{"save|PNG pictures (*.png)|"});
+    QCOMPARE(QImage(png).size(), QSize(300, 200));
+    // An existing file is replaced only when the user says so.
+    chart.resize(200, 100);
+    dialogs.answers = {TUserDialogs::Answer::No, TUserDialogs::Answer::Yes};
+    menu.actions()[1]->trigger();
+    QCOMPARE(dialogs.questions, QStringList{"OK to overwrite " + png});
+    QCOMPARE(QImage(png).size(), QSize(300, 200));
+    menu.actions()[1]->trigger();
+    QCOMPARE(QImage(png).size(), QSize(200, 100));
+    // A failure reaches the general error display, naming the file.
+    menu.actions()[2]->trigger();
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY(dialogs.errors[0].startsWith("Cannot write file " + folder.filePath("missing/saved.pdf")));
+    QVERIFY(dialogs.unexpected.isEmpty());
   }
 
   void rectifierChartsForAReviewer() {
