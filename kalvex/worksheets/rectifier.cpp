@@ -366,20 +366,21 @@ WorksheetReport rectifierWorksheetReport(const RectifierRequest& request,
   };
   const std::string half = centreTapped ? ", per half of secondary" : "";
   const int circuit = std::clamp(request.circuitTab, 0, 3);
-  const bool diodeChosen =
-      request.diode >= 0 && request.diode < static_cast<int>(kDiodes.size());
+  const bool diodeChosen = request.diode >= 0 && request.diode < static_cast<int>(kDiodes.size());
   ReportSection design{
       "Design values",
       {
-          {"", "Circuit", std::string(rectifierCircuitName(static_cast<RectifierCircuit>(circuit)))},
+          {"", "Circuit",
+           std::string(rectifierCircuitName(static_cast<RectifierCircuit>(circuit)))},
           {"", "Primary Voltage", input(request.primaryVolts, values.primaryVolts, "V")},
           {"", "Primary Resistance", input(request.primaryOhms, values.primaryOhms, "Ohm")},
           {"", "Secondary Voltage No Load" + half,
            input(request.secondaryVolts, values.secondaryVolts, "V")},
           {"", "Secondary Resistance" + half,
            input(request.secondaryOhms, values.secondaryOhms, "Ohm")},
-          {"", centreTapped ? "Leakage Inductance, at one side of secondary"
-                            : "Leakage Inductance, at secondary",
+          {"",
+           centreTapped ? "Leakage Inductance, at one side of secondary"
+                        : "Leakage Inductance, at secondary",
            input(request.leakage, values.leakageHenries, "H")},
           {"", "Rs", input(request.seriesOhms, values.seriesOhms, "Ohm")},
           {"", "Diode", diodeChosen ? std::string(kDiodes[request.diode].name) : ""},

@@ -330,7 +330,8 @@ class ChartTest : public QObject {
     // A failure reaches the general error display, naming the file.
     menu.actions()[2]->trigger();
     QCOMPARE(dialogs.errors.size(), 1);
-    QVERIFY(dialogs.errors[0].startsWith("Cannot write file " + folder.filePath("missing/saved.pdf")));
+    QVERIFY(
+        dialogs.errors[0].startsWith("Cannot write file " + folder.filePath("missing/saved.pdf")));
     QVERIFY(dialogs.unexpected.isEmpty());
   }
 

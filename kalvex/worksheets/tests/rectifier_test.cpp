@@ -14,10 +14,10 @@
 
 namespace {
 
+using kalvex::CalcStop;
 using kalvex::RectifierCircuit;
 using kalvex::RectifierRequest;
 using kalvex::RectifierResult;
-using kalvex::CalcStop;
 using kalvex::RectifierValues;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -437,7 +437,9 @@ TEST(RectifierReport, ResultTextsCarryTheReportsFiguresUnderTheirKeys) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     EXPECT_EQ(texts[i].key, expected[i].key);
     EXPECT_EQ(texts[i].caption, expected[i].caption);
-    if (expected[i].text != nullptr) EXPECT_EQ(texts[i].text, expected[i].text);
+    if (expected[i].text != nullptr) {
+      EXPECT_EQ(texts[i].text, expected[i].text);
+    }
     if (!std::isnan(expected[i].value)) {
       EXPECT_NEAR(reportNumber(texts[i].text), expected[i].value, expected[i].tolerance)
           << texts[i].text;
@@ -461,13 +463,13 @@ TEST(RectifierReport, WorksheetReportForCopyAndPrint) {
   // Completed: the design values as the report words them, then the figures and no message.
   RectifierRequest request;
   request.circuitTab = 2;
-  const std::string done =
-      kalvex::reportText(kalvex::rectifierWorksheetReport(request, kalvex::calculateRectifier(request)));
-  for (const char* line : {"\nDesign values\n", "  Circuit ", "Centre Tapped\n",
-                           "  Secondary Voltage No Load, per half of secondary 12.0  V\n",
-                           "  Filter Capacitor ", "5.00 mF\n", "\nComponent ratings\n",
-                           "  Transformer secondary RMS current ", "\nOutput voltage\n",
-                           "  DC Value ", "  Simulated "}) {
+  const std::string done = kalvex::reportText(
+      kalvex::rectifierWorksheetReport(request, kalvex::calculateRectifier(request)));
+  for (const char* line :
+       {"\nDesign values\n", "  Circuit ", "Centre Tapped\n",
+        "  Secondary Voltage No Load, per half of secondary 12.0  V\n", "  Filter Capacitor ",
+        "5.00 mF\n", "\nComponent ratings\n", "  Transformer secondary RMS current ",
+        "\nOutput voltage\n", "  DC Value ", "  Simulated "}) {
     EXPECT_NE(done.find(line), std::string::npos) << line << "\n" << done;
   }
   EXPECT_EQ(done.find("Message:"), std::string::npos) << done;
@@ -475,8 +477,8 @@ TEST(RectifierReport, WorksheetReportForCopyAndPrint) {
   // Stopped: the inputs as typed, with their units, no figures, and the message.
   request.esr = "0.1x";
   request.loadAmps = "";
-  const std::string stopped =
-      kalvex::reportText(kalvex::rectifierWorksheetReport(request, kalvex::calculateRectifier(request)));
+  const std::string stopped = kalvex::reportText(
+      kalvex::rectifierWorksheetReport(request, kalvex::calculateRectifier(request)));
   for (const char* line : {"  Capacitor ESR ", "0.1x Ohm\n", "5000 uF\n", "240 V\n",
                            "  Message: ", "number needed !\n"}) {
     EXPECT_NE(stopped.find(line), std::string::npos) << line << "\n" << stopped;
@@ -556,7 +558,7 @@ TEST(RectifierRequest, ReadInOrderAndStopAtTheFirstProblem) {
     EXPECT_EQ(result.stop.kind, c.kind) << c.what;
     EXPECT_EQ(result.stop.field, c.field) << c.what;
     EXPECT_EQ(result.stop.message, c.message) << c.what;
-    EXPECT_TRUE(result.timeMs.empty()) << c.what;  // nothing for the charts
+    EXPECT_TRUE(result.timeMs.empty()) << c.what;                    // nothing for the charts
     EXPECT_TRUE(kalvex::rectifierReport(result).empty()) << c.what;  // nor for the report
   }
 
