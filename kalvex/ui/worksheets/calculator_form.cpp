@@ -17,13 +17,19 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/print_document.h"
 #include "ui/user_dialogs.h"
 
 namespace kalvex {
 namespace {
+
+// The widest a printed picture is, in the report's pixels (a page's text width of about 16 cm).
+constexpr int kPictureWidth = 600;
 
 // Shows the tab page that holds `widget`, so that a field named by a message is visible.
 void showTabOf(QWidget* widget) {
@@ -214,7 +220,20 @@ void TCalculatorForm::printResults() {
   WorksheetReport shown = report();
   shown.title = windowTitle().toStdString();
   QTextDocument document;
-  document.setHtml(reportHtml(shown));
+  QString html = reportHtml(shown);
+  const std::vector<ReportPicture> pictures = reportPictures();
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    // Pictures keep their proportions within the width a page's text takes at most.
+    const QString name = QStringLiteral("picture%1").arg(i);
+    document.addResource(QTextDocument::ImageResource, QUrl(name), pictures[i].image);
+    const int width = std::min(pictures[i].image.width(), kPictureWidth);
+    const QString caption = pictures[i].caption.toHtmlEscaped();
+    html += "<p>" + (caption.isEmpty() ? QString() : "<b>" + caption + "</b><br>") + "<img src=\"" +
+            name + "\" width=\"" + QString::number(width) + "\" height=\"" +
+            QString::number(pictures[i].image.height() * width / pictures[i].image.width()) +
+            "\"></p>";
+  }
+  document.setHtml(html);
   printTextDocument(document, printer, windowTitle());
 }
 

@@ -11,7 +11,10 @@
 //   on a page, to a printer or a PDF file).
 #pragma once
 
+#include <QImage>
+
 #include <functional>
+#include <vector>
 
 #include "ui/worksheet_form.h"
 #include "worksheets/calc_result.h"
@@ -33,10 +36,21 @@ class TCalculatorForm : public TWorksheetForm {
   // The inputs and results as the clipboard and the printer show them.
   virtual WorksheetReport report() const = 0;
 
+  // A picture printed after the report (a chart, a schematic), under its caption (none when
+  // empty, e.g. for a chart with its own title).
+  struct ReportPicture {
+    QString caption;
+    QImage image;
+  };
+
   void copyResults();
   void printResults();
 
  protected:
+  // The pictures "Print..." adds after the report, once the report is up to date; none unless a
+  // worksheet has some.
+  virtual std::vector<ReportPicture> reportPictures() const { return {}; }
+
   // Recalculates every tab once a stored page's inputs are in place (quietly: see above).
   virtual void recalculateAll() { recalculate(); }
   void recalculateAfterLoad() override;

@@ -5,6 +5,7 @@
 #include "project/worksheet_kinds.h"
 #include "ui/worksheet_form.h"
 #include "ui/worksheets/inductor_form.h"
+#include "ui/worksheets/rectifier_form.h"
 #include "ui/worksheets/rich_edit_form.h"
 
 namespace kalvex {
@@ -20,6 +21,8 @@ void registerWorksheets(TProject& project, TUserDialogs& dialogs) {
       "TInductorForm", [&dialogs]() -> TWorksheetWindow* { return new TInductorForm(dialogs); });
   project.registerWorksheet(
       "TRichEditForm", [&dialogs]() -> TWorksheetWindow* { return new TRichEditForm(dialogs); });
+  project.registerWorksheet(
+      "TRectifierForm", [&dialogs]() -> TWorksheetWindow* { return new TRectifierForm(dialogs); });
 }
 
 }  // namespace kalvex
