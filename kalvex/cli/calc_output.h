@@ -24,8 +24,19 @@ class CalcOutput {
   std::string keyValueText() const;
   std::string jsonText() const;
 
+  // The data of a worksheet's charts as CSV (a header line, then one line per point), printed
+  // instead of the facts with --series; none when the calculation drew no chart.
+  void setSeries(std::string csv) {
+    m_series = std::move(csv);
+    m_hasSeries = true;
+  }
+  bool hasSeries() const { return m_hasSeries; }
+  const std::string& series() const { return m_series; }
+
  private:
   std::vector<std::pair<std::string, std::string>> m_entries;
+  std::string m_series;
+  bool m_hasSeries = false;
 };
 
 // Writes text to standard output for "-" or an empty target, else to the file named (symbolic

@@ -3,9 +3,42 @@
 
 #include <algorithm>
 
+#include "worksheets/rectifier.h"
+
 namespace kalvex {
 
+namespace {
+
+// The rectifier's options, with the rows of its diode list.
+std::string rectifierHelp() {
+  std::string help =
+      "  --circuit half-wave|bridge|centre-tapped|doubler  the circuit (bridge)\n"
+      "  --primary-volts TEXT          supply volts, RMS (240)\n"
+      "  --primary-ohms TEXT           primary winding resistance in ohms (50)\n"
+      "  --secondary-volts TEXT        no-load secondary volts, RMS; centre tapped: one half (12)\n"
+      "  --secondary-ohms TEXT         secondary winding resistance in ohms; centre tapped: one\n"
+      "                                half (0.51)\n"
+      "  --leakage TEXT                leakage inductance referred to the secondary in H (0)\n"
+      "  --microfarads TEXT            filter capacitor in uF (5000)\n"
+      "  --esr TEXT                    the capacitor's ESR in ohms (0.1)\n"
+      "  --load-amps TEXT              load current in A (1)\n"
+      "  --rs TEXT                     extra series resistance in ohms (0)\n"
+      "  --frequency TEXT              supply frequency in Hz (50)\n"
+      "  --diode N|none                row of the diode list (0):\n";
+  const auto& diodes = rectifierDiodes();
+  for (std::size_t i = 0; i < diodes.size(); ++i) {
+    help +=
+        (i < 10 ? "                                   " : "                                  ") +
+        std::to_string(i) + "  " + std::string(diodes[i].name) + "\n";
+  }
+  help += "  --series prints the waveforms from switch-on as CSV: time_ms,current_a,output_v\n";
+  return help;
+}
+
+}  // namespace
+
 const std::vector<CalcWorksheet>& calcWorksheets() {
+  static const std::string kRectifierHelp = rectifierHelp();
   static const std::vector<CalcWorksheet> kWorksheets = {
       {"inductor", "TInductorForm",
        "  --tab design|analyse          the tab to compute (design)\n"
@@ -21,6 +54,8 @@ const std::vector<CalcWorksheet>& calcWorksheets() {
        "  --turns TEXT                  analyse: number of turns (35)\n"
        "  --q-freq TEXT                 frequency for Q in MHz (design 7, analyse 10)\n",
        &inductorFromOptions, &inductorFromPage},
+      {"rectifier", "TRectifierForm", kRectifierHelp, &rectifierFromOptions, &rectifierFromPage,
+       true},
   };
   return kWorksheets;
 }

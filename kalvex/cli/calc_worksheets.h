@@ -34,6 +34,8 @@ struct CalcWorksheet {
   int (*fromOptions)(const std::vector<std::string>& options, CalcOutput& out);
   // Computes a stored page's inputs as the window does when it loads them.
   int (*fromPage)(const PageContent& content, CalcOutput& out);
+  // Whether it draws charts, whose data --series prints (CalcOutput::setSeries).
+  bool hasSeries = false;
 };
 
 const std::vector<CalcWorksheet>& calcWorksheets();
@@ -56,5 +58,9 @@ int choiceIndex(std::string_view option, std::string_view value,
 // The inductor worksheet.
 int inductorFromOptions(const std::vector<std::string>& options, CalcOutput& out);
 int inductorFromPage(const PageContent& content, CalcOutput& out);
+
+// The rectifier worksheet.
+int rectifierFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int rectifierFromPage(const PageContent& content, CalcOutput& out);
 
 }  // namespace kalvex

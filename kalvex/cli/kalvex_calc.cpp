@@ -25,15 +25,17 @@ class FileProblem : public std::runtime_error {
 
 std::string helpText() {
   std::string text =
-      "usage: kalvex-calc WORKSHEET [OPTIONS] [--json] [--output FILE]\n"
-      "       kalvex-calc --page FILE.kvp N [--json] [--output FILE]\n"
+      "usage: kalvex-calc WORKSHEET [OPTIONS] [--json | --series] [--output FILE]\n"
+      "       kalvex-calc --page FILE.kvp N [--json | --series] [--output FILE]\n"
       "\n"
       "Computes a kalvex worksheet from field texts exactly as typed in its window (fields not\n"
       "given keep a new page's text; an empty text is a blank field), or page N (from 0) of a\n"
       "project file as the window computes it when the page opens.  Prints every result text as\n"
       "key=value lines (JSON with --json), with per tab `status` (ok, warning, blank, bad_number,\n"
-      "error) and, when a tab stopped, `field` and `message`.  --output FILE writes to FILE\n"
-      "instead of standard output (\"-\" is standard output).\n"
+      "error) and, when a tab stopped, `field` and `message`.  --series prints the data of a\n"
+      "worksheet's charts as CSV instead (when the calculation stops, its facts go to standard\n"
+      "error and the exit status is 1).  --output FILE writes to FILE instead of standard output\n"
+      "(\"-\" is standard output).\n"
       "\n"
       "Exit status: 0 results (warnings and blank fields included), 1 a field held no number or\n"
       "the calculation failed, 2 a wrong command line, 3 a file that cannot be read or written or\n"
@@ -44,7 +46,15 @@ std::string helpText() {
   return text;
 }
 
-int computePage(const std::vector<std::string>& arguments, kalvex::CalcOutput& out) {
+// --series asks for chart data, which only some worksheets draw.
+void checkSeries(const kalvex::CalcWorksheet& worksheet, bool series) {
+  if (series && !worksheet.hasSeries) {
+    throw kalvex::UsageError("--series: the " + std::string(worksheet.name) +
+                             " worksheet draws no chart");
+  }
+}
+
+int computePage(const std::vector<std::string>& arguments, bool series, kalvex::CalcOutput& out) {
   if (arguments.size() != 2) throw kalvex::UsageError("--page takes a file and a page number");
   const std::string& file = arguments[0];
   int index = -1;
@@ -74,6 +84,7 @@ int computePage(const std::vector<std::string>& arguments, kalvex::CalcOutput& o
     throw FileProblem("page " + number + " is a " + std::string(kind.kindName) +
                       " page, which kalvex-calc does not compute yet");
   }
+  checkSeries(*worksheet, series);
   if (page.data.empty()) {
     throw FileProblem("page " + number + " (" + caption + ") holds no stored inputs yet");
   }
@@ -92,11 +103,14 @@ int computePage(const std::vector<std::string>& arguments, kalvex::CalcOutput& o
 
 int run(std::vector<std::string> arguments) {
   bool json = false;
+  bool series = false;
   std::string output = "-";
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == "--json") {
       json = true;
+    } else if (arguments[i] == "--series") {
+      series = true;
     } else if (arguments[i] == "--output") {
       if (i + 1 == arguments.size()) throw kalvex::UsageError("--output needs a file name");
       output = arguments[++i];
@@ -104,21 +118,29 @@ int run(std::vector<std::string> arguments) {
       rest.push_back(arguments[i]);
     }
   }
+  if (json && series) throw kalvex::UsageError("--json and --series exclude each other");
   if (rest.empty()) throw kalvex::UsageError("no worksheet given");
   kalvex::CalcOutput out;
   int status = 0;
   const std::vector<std::string> options(rest.begin() + 1, rest.end());
   if (rest[0] == "--page") {
-    status = computePage(options, out);
+    status = computePage(options, series, out);
   } else {
     const auto& worksheets = kalvex::calcWorksheets();
     const auto worksheet = std::find_if(worksheets.begin(), worksheets.end(),
                                         [&](const auto& w) { return w.name == rest[0]; });
     if (worksheet == worksheets.end()) throw kalvex::UsageError("unknown worksheet " + rest[0]);
+    checkSeries(*worksheet, series);
     status = worksheet->fromOptions(options, out);
   }
+  if (series && !out.hasSeries()) {
+    // Nothing to plot: the facts say why, on standard error, so no partial CSV is written.
+    const std::string facts = out.keyValueText();
+    std::fwrite(facts.data(), 1, facts.size(), stderr);
+    return kalvex::kCalcStopped;
+  }
   try {
-    kalvex::writeOutput(output, json ? out.jsonText() : out.keyValueText());
+    kalvex::writeOutput(output, series ? out.series() : json ? out.jsonText() : out.keyValueText());
   } catch (const std::exception& error) {
     throw FileProblem(error.what());
   }

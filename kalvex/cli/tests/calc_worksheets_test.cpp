@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "worksheets/inductor.h"
+#include "worksheets/rectifier.h"
 
 namespace {
 
@@ -97,6 +100,159 @@ TEST(CalcInductor, StoredPageComputesBothTabs) {
   EXPECT_EQ(text.rfind("tab=analyse\ndesign.status=blank\ndesign.field=WireDiamTEditD\n", 0), 0u)
       << text;
   EXPECT_NE(text.find("analyse.status=bad_number\nanalyse.field=TurnsTEditA\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+struct RectifierRun {
+  int status;
+  std::string text;
+  kalvex::CalcOutput out;
+};
+
+RectifierRun rectifier(const std::vector<std::string>& options) {
+  RectifierRun run;
+  run.status = kalvex::rectifierFromOptions(options, run.out);
+  run.text = run.out.keyValueText();
+  return run;
+}
+
+// The number of a fact "key=NUMBER [PREFIX] UNIT".
+double factNumber(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find("\n" + key + "=");
+  if (at == std::string::npos) return NAN;
+  return std::stod(text.substr(at + key.size() + 2));
+}
+
+TEST(CalcRectifier, OptionsFillTheFieldsAndTheSeriesHoldsTheWaveforms) {
+  // The documented half-wave figures of the default inputs: about 11.0 V DC and 2.19 A RMS.
+  const RectifierRun half = rectifier({"--circuit", "half-wave"});
+  EXPECT_EQ(half.status, 0);
+  EXPECT_EQ(half.text.rfind("results.status=ok\nresults.circuit=Half Wave\n"
+                            "results.diode=1N4001 thru 1N4007 1A diode\n",
+                            0),
+            0u)
+      << half.text;
+  EXPECT_NEAR(factNumber(half.text, "results.dc_voltage"), 11.0, 0.1) << half.text;
+  EXPECT_NEAR(factNumber(half.text, "results.secondary_rms_current"), 2.19, 0.03);
+  ASSERT_TRUE(half.out.hasSeries());
+  EXPECT_EQ(half.out.series().rfind("time_ms,current_a,output_v\n0,", 0), 0u);
+
+  // Every field reaches the calculation: the doubler at 60 Hz from 4k7 uF on diode row 9.
+  const RectifierRun typed = rectifier({"--circuit",
+                                        "doubler",
+                                        "--frequency",
+                                        "60",
+                                        "--microfarads",
+                                        "4k7",
+                                        "--diode",
+                                        "9",
+                                        "--primary-volts",
+                                        "230",
+                                        "--primary-ohms",
+                                        "20",
+                                        "--secondary-volts",
+                                        "9",
+                                        "--secondary-ohms",
+                                        "0.3",
+                                        "--leakage",
+                                        "1m",
+                                        "--esr",
+                                        "0.05",
+                                        "--load-amps",
+                                        "0.5",
+                                        "--rs",
+                                        "0.2"});
+  EXPECT_EQ(typed.status, 0) << typed.text;
+  EXPECT_NE(typed.text.find("results.circuit=Fullwave Doubler\n"), std::string::npos);
+  EXPECT_NE(typed.text.find("results.diode=SB120 thru SB140 1A Schottky diode\n"),
+            std::string::npos);
+  // A doubler of 9 V (12.73 V peak) gives more than one peak and less than two.
+  const double dc = factNumber(typed.text, "results.dc_voltage");
+  EXPECT_GT(dc, 12.73);
+  EXPECT_LT(dc, 25.46);
+  // Each option on its own moves the results away from a new page's.
+  const std::string defaults = rectifier({}).text;
+  for (const auto& [option, value] :
+       std::vector<std::pair<std::string, std::string>>{{"--primary-volts", "230"},
+                                                        {"--primary-ohms", "20"},
+                                                        {"--secondary-volts", "9"},
+                                                        {"--secondary-ohms", "0.3"},
+                                                        {"--leakage", "1m"},
+                                                        {"--microfarads", "4k7"},
+                                                        {"--esr", "0.05"},
+                                                        {"--load-amps", "0.5"},
+                                                        {"--rs", "0.2"},
+                                                        {"--frequency", "60"},
+                                                        {"--diode", "9"},
+                                                        {"--circuit", "doubler"}}) {
+    EXPECT_NE(rectifier({option, value}).text, defaults) << option;
+  }
+  // 200 steps per cycle of 1/60 s: the second point at 1/12 ms.
+  const std::string& series = typed.out.series();
+  const std::size_t second = series.find('\n', series.find('\n') + 1) + 1;
+  EXPECT_NEAR(std::stod(series.substr(second)), 1.0 / 12, 1e-12);
+}
+
+TEST(CalcRectifier, StopsCarryTheirStatusAndLeaveNoSeries) {
+  const struct {
+    std::vector<std::string> options;
+    int status;
+    const char* facts;
+  } cases[] = {
+      {{"--esr", "0.1x"},
+       1,
+       "results.status=bad_number\nresults.field=ESRTEdit\nresults.message=number needed !\n"},
+      {{"--diode", "none"},
+       1,
+       "results.status=error\nresults.field=DiodeTComboBox\nresults.message=Selection needed !\n"},
+      {{"--frequency", "0"},
+       1,
+       "results.status=error\nresults.field=\nresults.message=Supply frequency must be above 0 "
+       "!\n"},
+      {{"--load-amps", ""}, 0, "results.status=blank\nresults.field=LoadAmpsTEdit\n"},
+  };
+  for (const auto& c : cases) {
+    const RectifierRun run = rectifier(c.options);
+    EXPECT_EQ(run.status, c.status) << c.facts;
+    EXPECT_EQ(run.text.rfind(c.facts, 0), 0u) << run.text;
+    EXPECT_NE(run.text.find("\nresults.dc_voltage=\n"), std::string::npos) << run.text;
+    EXPECT_FALSE(run.out.hasSeries()) << c.facts;
+  }
+}
+
+TEST(CalcRectifier, WrongCommandLinesAreRefusedWithAReason) {
+  const struct {
+    std::vector<std::string> options;
+    const char* message;
+  } cases[] = {
+      {{"--circuit", "full"}, "--circuit takes half-wave|bridge|centre-tapped|doubler, not full"},
+      {{"--diode", "15"}, "--diode takes a row of the diode list from 0 to 14 or none, not 15"},
+      {{"--diode", "1N4001"},
+       "--diode takes a row of the diode list from 0 to 14 or none, not 1N4001"},
+      {{"--turns", "3"}, "unknown option --turns"},
+      {{"--frequency"}, "--frequency needs a value"},
+  };
+  for (const auto& c : cases) {
+    try {
+      rectifier(c.options);
+      ADD_FAILURE() << "accepted " << c.message;
+    } catch (const kalvex::UsageError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+TEST(CalcRectifier, StoredPageComputesAsTheWindowLoadsIt) {
+  kalvex::RectifierRequest request;
+  request.circuitTab = 2;
+  request.notebookPage = 3;
+  kalvex::CalcOutput out;
+  EXPECT_EQ(kalvex::rectifierFromPage(kalvex::rectifierPageContent(request), out), 0);
+  EXPECT_NE(out.keyValueText().find("results.circuit=Centre Tapped\n"), std::string::npos);
+  EXPECT_TRUE(out.hasSeries());
 }
 
 }  // namespace

@@ -55,4 +55,20 @@ grep -qxF "analyse.inductance=21.69 uH" "$work/real.txt" || fail "the link's fil
 err=$("$tool" inductor --output "$work/no/such/folder/out.txt" 2>&1)
 [ $? -eq 3 ] || fail "unwritable output exit"
 printf '%s\n' "$err" | grep -qF "$work/no/such/folder/out.txt" || fail "message lacks the file: $err"
+# The rectifier: its figures, its waveforms as CSV, and --series where it cannot serve.
+out=$("$tool" rectifier --circuit doubler) || fail "rectifier exit $?"
+has "$out" "results.circuit=Fullwave Doubler"
+"$tool" --help | grep -q "kalvex-calc rectifier" || fail "--help lacks the rectifier"
+"$tool" rectifier --series --output "$work/waves.csv" || fail "series exit $?"
+[ "$(head -n 1 "$work/waves.csv")" = "time_ms,current_a,output_v" ] || fail "csv header"
+rows=$(($(wc -l < "$work/waves.csv") - 1))
+[ $((rows % 200)) -eq 0 ] && [ "$rows" -ge 200 ] && [ "$rows" -le 3400 ] ||
+  fail "csv rows $rows: 200 per cycle, at most 17 cycles"
+out=$("$tool" rectifier --frequency 0 --series 2>"$work/err.txt")
+[ $? -eq 1 ] || fail "stopped series exit"
+[ -z "$out" ] || fail "a stopped calculation printed CSV: $out"
+grep -qxF "results.message=Supply frequency must be above 0 !" "$work/err.txt" ||
+  fail "stopped series message: $(cat "$work/err.txt")"
+"$tool" inductor --series >/dev/null 2>&1; [ $? -eq 2 ] || fail "inductor --series exit"
+"$tool" rectifier --series --json >/dev/null 2>&1; [ $? -eq 2 ] || fail "--series --json exit"
 echo "kalvex-calc: all checks passed"
