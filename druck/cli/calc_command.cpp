@@ -14,12 +14,18 @@ namespace {
 constexpr std::string_view kHelp = R"(Usage: druck-calc [OPTIONS]
        druck-calc medium SOURCE [OPTIONS]
        druck-calc roughness|pipe|fitting [OPTIONS]
+       druck-calc econ --flow Q [OPTIONS]
+       druck-calc pump FILE.psa [OPTIONS]
+       druck-calc convert CALCULATOR [OPTIONS]
 Computes the pressure drop of one pipe element and prints every result and message.  With
 "medium" first, prints what a property window (water, steam, air, gases, liquids, vapour
 pressures) copies into the medium panel; see druck-calc medium --help.  With "roughness", "pipe"
 or "fitting" first, prints the roughness table, the internal diameter of a pipe by standard,
 type, size and class, or the resistance coefficients of the fitting files; see druck-calc pipe
---help (and likewise for the others).
+--help (and likewise for the others).  "econ" proposes economic pipe diameters for a flow,
+"pump" calculates a quick pump design file, "convert" runs the small calculators (normal to
+working volume, kv/Cv to resistance coefficient, head, NPSH, flow and velocity); each has its
+own --help.
 
 Element:
   --element G.E          element by group and number (default 1.1, straight circular pipe);

@@ -41,9 +41,10 @@ std::string joined(std::span<const std::string_view> labels) {
   return out;
 }
 
-// The position of the unit `given` in its list `labels`, by its shown or its plain spelling.
-int unitIndex(std::span<const std::string_view> labels, const std::string& given,
-              std::string_view option) {
+}  // namespace
+
+int UnitIndexFromOption(std::span<const std::string_view> labels, const std::string& given,
+                        std::string_view option) {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (labels[i] == given) return static_cast<int>(i);
   }
@@ -53,6 +54,8 @@ int unitIndex(std::span<const std::string_view> labels, const std::string& given
   throw UsageError("unknown unit '" + given + "' for --" + std::string(option) +
                    "; one of: " + joined(labels));
 }
+
+namespace {
 
 // Index 0/1 of a two-item choice given by index or by item text.
 int choice(const std::string& given, const std::array<std::string, 2>& items,
@@ -95,7 +98,7 @@ void fillElement(const Options& options, ElementPanel& element) {
       }
       if (IsUnitList(field.unit)) {
         const std::string_view pair[] = {labels.metric, labels.us};
-        field.unitIndex = unitIndex(pair, *unit, name + "-unit");
+        field.unitIndex = UnitIndexFromOption(pair, *unit, name + "-unit");
       } else if (*unit != labels.metric) {
         throw UsageError("--" + name + "-unit: the unit of " + name + " is " +
                          std::string(labels.metric));
@@ -141,7 +144,7 @@ void fillMedium(const Options& options, MediumPanel& medium) {
   };
   const auto unit = [&](std::string_view name, Quantity quantity, int& target) {
     if (const std::string* value = options.value(name)) {
-      target = unitIndex(UnitLabels(quantity), *value, name);
+      target = UnitIndexFromOption(UnitLabels(quantity), *value, name);
     }
   };
   text("flow", medium.flowText);
@@ -212,7 +215,8 @@ CalcInput InputFromOptions(const Options& options) {
   input.roughnessText = std::string(kRoughnessDefault);
   if (const std::string* text = options.value("roughness")) input.roughnessText = *text;
   if (const std::string* unit = options.value("roughness-unit")) {
-    input.roughnessUnit = unitIndex(UnitLabels(Quantity::Roughness), *unit, "roughness-unit");
+    input.roughnessUnit =
+        UnitIndexFromOption(UnitLabels(Quantity::Roughness), *unit, "roughness-unit");
   }
   return input;
 }

@@ -8,7 +8,9 @@
 #include "engine/catalogue.h"
 #include "engine/medium_inputs.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace druck {
 
@@ -24,6 +26,12 @@ struct CalcInput {
   std::string roughnessText;  // the answer to the roughness question, read when it is asked
   int roughnessUnit = 0;      // 0 "mm", 1 "in."
 };
+
+// The position of the unit `given` in its list `labels`, by its shown spelling or a plain one
+// that any keyboard can type (m3/h for m³/h, C for °C); a UsageError naming `option` and the list
+// when the list has no such unit.
+int UnitIndexFromOption(std::span<const std::string_view> labels, const std::string& given,
+                        std::string_view option);
 
 // Fills the panels from the options, starting from the program's defaults (water, 1.0 m³/h, the
 // circular pipe).  An option that does not fit the element or the medium is a UsageError.

@@ -76,7 +76,8 @@ CalculatorResult CalculateNpsh(const NpshInput& input);
 
 // ---- Velocity to rate of flow ----------------------------------------------------------------
 
-inline constexpr std::string_view kFlowFromVelocityTitle = "Calculating of velocity to rate of flow";
+inline constexpr std::string_view kFlowFromVelocityTitle =
+    "Calculating of velocity to rate of flow";
 inline constexpr std::string_view kVelocityLabel = "Velocity of flow:";
 inline constexpr std::string_view kPipeDiameterLabel = "Diameter of pipe:";
 inline constexpr std::string_view kFlowResultLabel = "Rate of volume flow:";

@@ -15,24 +15,24 @@ namespace {
 constexpr std::array<int, 23> kMetricSizes = {10,  15,  20,  25,  32,  40,  50,  65,
                                               80,  100, 125, 150, 200, 250, 300, 350,
                                               400, 500, 600, 700, 800, 900, 1000};
-constexpr std::array<int, 23> kInchSizes = {125,   250,   375,   500,   750,   1000,  1250,  1500,
-                                            2000,  2500,  3000,  3500,  4000,  5000,  6000,  8000,
+constexpr std::array<int, 23> kInchSizes = {125,   250,   375,   500,   750,   1000,  1250, 1500,
+                                            2000,  2500,  3000,  3500,  4000,  5000,  6000, 8000,
                                             10000, 12000, 14000, 16000, 18000, 20000, 24000};
 
 // The diameters (mm) at which the tables are given, and for each table the flow (m³/h) at which
 // it reaches that diameter.
-constexpr std::array<double, 20> kTableDiameters = {10,  20,  30,  40,  50,  60,  70,
-                                                    80,  90,  100, 150, 200, 300, 400,
-                                                    500, 600, 700, 800, 900, 1000};
+constexpr std::array<double, 20> kTableDiameters = {
+    10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 150, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
 constexpr std::array<std::array<double, 20>, 4> kTableFlows = {{
-    {0.22, 1.41, 4.07, 8.23, 14.42, 23, 34.08, 47.77, 63.9, 81.71, 216.3, 429.77, 1096.76,
-     2094.56, 3357.58, 4967.23, 6927.21, 9047.79, 11451.11, 14137.17},
-    {0.08, 0.52, 1.48, 3.17, 5.51, 8.78, 12.82, 18.1, 24.28, 31.95, 84.61, 174.17, 440.23,
-     827.87, 1357.17, 1995.04, 2757.03, 3619.11, 4580.44, 5654.87},
-    {0.71, 4.64, 13.56, 28.5, 51.6, 81.43, 121.23, 168.29, 229.02, 300.56, 821.93, 1696.46,
-     4351.42, 8278.72, 13571.68, 19950.37, 27431.76, 35829.24, 45346.38, 55983.18},
-    {1.98, 12.72, 37.64, 78.22, 135.5, 210.7, 316.71, 439.54, 588.59, 766.23, 2003.94, 4071.5,
-     10331.44, 20077.04, 32727.54, 48349.11, 66639.78, 88215.92, 111648.28, 137837.38},
+    {0.22,  1.41,   4.07,    8.23,    14.42,   23,      34.08,   47.77,   63.9,     81.71,
+     216.3, 429.77, 1096.76, 2094.56, 3357.58, 4967.23, 6927.21, 9047.79, 11451.11, 14137.17},
+    {0.08,  0.52,   1.48,   3.17,   5.51,    8.78,    12.82,   18.1,    24.28,   31.95,
+     84.61, 174.17, 440.23, 827.87, 1357.17, 1995.04, 2757.03, 3619.11, 4580.44, 5654.87},
+    {0.71,   4.64,    13.56,   28.5,    51.6,     81.43,    121.23,   168.29,   229.02,   300.56,
+     821.93, 1696.46, 4351.42, 8278.72, 13571.68, 19950.37, 27431.76, 35829.24, 45346.38, 55983.18},
+    {1.98,     12.72,    37.64,    78.22,    135.5,     210.7,    316.71,
+     439.54,   588.59,   766.23,   2003.94,  4071.5,    10331.44, 20077.04,
+     32727.54, 48349.11, 66639.78, 88215.92, 111648.28, 137837.38},
 }};
 
 constexpr int kMetricTooSmall = 1;
@@ -175,10 +175,10 @@ EconomicReport CalculateEconomicDiameter(const EconomicInput& input) {
   const bool liquid = input.medium == EconomicMedium::Liquid;
   const NumberRead read = ReadNumber(input.flowText);
   if (!read.ok) {
-    report.messages.push_back(
-        {liquid ? "Incorrect or no input in the input field!\nPlease adjust it!"
-                : "Incorrect or no input in input field!\nPlease correct it!",
-         MessageIcon::Error, Field::Flow});
+    report.messages.push_back({liquid
+                                   ? "Incorrect or no input in the input field!\nPlease adjust it!"
+                                   : "Incorrect or no input in input field!\nPlease correct it!",
+                               MessageIcon::Error, Field::Flow});
     return report;
   }
   double flow = std::fabs(read.value);

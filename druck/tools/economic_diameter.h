@@ -66,10 +66,10 @@ struct EconomicSection {
 };
 
 struct EconomicReport {
-  bool ok = false;            // false: the flow could not be read, `messages` says so
+  bool ok = false;  // false: the flow could not be read, `messages` says so
   Messages messages;
-  std::string flowText;       // the field's text afterwards ("1.0" for an empty or zero flow)
-  double flowM3h = 0;         // the flow looked up
+  std::string flowText;            // the field's text afterwards ("1.0" for an empty or zero flow)
+  double flowM3h = 0;              // the flow looked up
   std::vector<std::string> lines;  // the report, line by line
   std::vector<EconomicSection> sections;
 };

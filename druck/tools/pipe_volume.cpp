@@ -63,8 +63,9 @@ double PipeVolumeM3(const CalcTable& table, int from, int to) {
         v3 *= kFootM;
       }
     }
-    const NumberRead quantity =
-        slash == std::string::npos ? NumberRead{} : ReadNumber(std::string_view(cell).substr(slash + 1));
+    const NumberRead quantity = slash == std::string::npos
+                                    ? NumberRead{}
+                                    : ReadNumber(std::string_view(cell).substr(slash + 1));
     total += straightPipeVolume(kind->element, v1, v2, v3) * (quantity.ok ? quantity.value : 0);
   }
   return total;
@@ -75,9 +76,8 @@ PipeVolumeInput PipeVolumeStart(const CalcTable& table) {
   input.from = 1;
   input.to = std::max(1, table.calculationCount());
   input.flowText = table.text(1, TableRow::Flow);
-  input.flowUnit = table.output().metricUnits
-                       ? 0
-                       : UnitIndexOf(UnitLabels(Quantity::VolumeFlow), "gal/min");
+  input.flowUnit =
+      table.output().metricUnits ? 0 : UnitIndexOf(UnitLabels(Quantity::VolumeFlow), "gal/min");
   return input;
 }
 

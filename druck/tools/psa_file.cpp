@@ -15,8 +15,8 @@ namespace {
 // The counters of a side as the file orders them: bends, valves, check valves, cocks, gate
 // valves, check valves swing.
 constexpr std::array<PumpFitting, kPumpFittingCount> kFileFittingOrder = {
-    PumpFitting::Bends,      PumpFitting::Valves,     PumpFitting::CheckValves,
-    PumpFitting::Cocks,      PumpFitting::GateValves, PumpFitting::CheckValvesSwing};
+    PumpFitting::Bends, PumpFitting::Valves,     PumpFitting::CheckValves,
+    PumpFitting::Cocks, PumpFitting::GateValves, PumpFitting::CheckValvesSwing};
 
 // A text as one line of the file.
 std::string oneLine(std::string_view text) {
@@ -200,8 +200,7 @@ std::string WritePsa(const PumpDesign& design, const RoughnessInput& roughness, 
 }
 
 std::optional<PsaFile> ReadPsa(std::string_view bytes) {
-  const std::string text =
-      IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+  const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
   std::vector<std::string> lines = splitLines(text);
   if (lines.size() < static_cast<std::size_t>(kPsaLineCount) || !lines[0].starts_with("PSA")) {
     return std::nullopt;
@@ -222,8 +221,8 @@ std::optional<PsaFile> ReadPsa(std::string_view bytes) {
   if (!splitNumberAndUnit(r.text(), m.flowText, m.flowUnit)) r.fail();
   r.fixed("Density:", "Dichte:");
   if (!splitNumberAndUnit(r.text(), m.densityText, m.densityUnit)) r.fail();
-  m.viscosityKind = r.label({ViscosityKindLabels()[0], ViscosityKindLabels()[1]},
-                            {"Dyn.Viskos.", "Kin.Viskos."});
+  m.viscosityKind =
+      r.label({ViscosityKindLabels()[0], ViscosityKindLabels()[1]}, {"Dyn.Viskos.", "Kin.Viskos."});
   if (!splitNumberAndUnit(r.text(), m.viscosityText, m.viscosityUnit)) r.fail();
   r.fixed(kPumpTemperatureLabel, "Temperatur:");
   d.temperatureText = r.text();

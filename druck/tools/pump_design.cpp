@@ -106,8 +106,8 @@ bool allFinite(const PumpResult& r) {
                 std::isfinite(r.headM) && std::isfinite(r.npshM) && std::isfinite(r.powerKw);
   for (const PumpSideResult& s : r.sides) {
     finite = finite && std::isfinite(s.velocityMs) && std::isfinite(s.reynolds) &&
-             std::isfinite(s.lambda) && std::isfinite(s.pipeBar) &&
-             std::isfinite(s.heightBar) && std::isfinite(s.flangeBar);
+             std::isfinite(s.lambda) && std::isfinite(s.pipeBar) && std::isfinite(s.heightBar) &&
+             std::isfinite(s.flangeBar);
     for (double v : s.fittingsBar) finite = finite && std::isfinite(v);
     for (double v : s.othersBar) finite = finite && std::isfinite(v);
   }
@@ -149,8 +149,9 @@ bool calculateSide(const PumpDesign& design, int sideIndex, const MediumValues& 
 
   if (v.re1 < kLaminarLimit) {
     out.laminar = true;
-    outcome.messages.push_back({std::string(kPumpLaminarWarnings[static_cast<std::size_t>(sideIndex)]),
-                                MessageIcon::Information, Field::None});
+    outcome.messages.push_back(
+        {std::string(kPumpLaminarWarnings[static_cast<std::size_t>(sideIndex)]),
+         MessageIcon::Information, Field::None});
     out.lambda = 64 / v.re1;
   } else {
     // One roughness for both pipes, asked for by whichever side first needs it.
@@ -164,8 +165,8 @@ bool calculateSide(const PumpDesign& design, int sideIndex, const MediumValues& 
       const std::optional<double> k = roughness.roughnessMm(request);
       if (!k) {
         const CalcStatus why = roughness.withoutRoughness();
-        outcome.status = why == CalcStatus::Cancelled ? PumpStatus::Cancelled
-                                                      : PumpStatus::InputError;
+        outcome.status =
+            why == CalcStatus::Cancelled ? PumpStatus::Cancelled : PumpStatus::InputError;
         return false;
       }
       outcome.result.roughnessMm = *k;
@@ -207,10 +208,10 @@ bool calculateSide(const PumpDesign& design, int sideIndex, const MediumValues& 
     } else if (!other.zetaText.empty()) {
       const NumberRead zeta = ReadNumber(other.zetaText);
       if (!zeta.ok) {
-        return reader.fail({"Wrong input in the field \"Resistance coefficient " +
-                                std::to_string(k + 1) + "\"!",
-                            MessageIcon::Error, Field::None},
-                           ref(PumpField::OtherZeta, k));
+        return reader.fail(
+            {"Wrong input in the field \"Resistance coefficient " + std::to_string(k + 1) + "\"!",
+             MessageIcon::Error, Field::None},
+            ref(PumpField::OtherZeta, k));
       }
       dp = other.count * zeta.value * dynamicBar;
     }
@@ -348,7 +349,8 @@ void CalculatePump(const PumpDesign& design, const MediumPanel& mediumPanel,
   r.differentialBar = p.flangeBar - s.flangeBar;
   // 10.2 m of water column per bar at 1000 kg/m³.
   r.headM = r.differentialBar * 10.2 / rho * 1000;
-  r.npshM = (s.flangeBar - r.vapourBar) * 10.2 / rho * 1000 + s.velocityMs * s.velocityMs / (2 * kG);
+  r.npshM =
+      (s.flangeBar - r.vapourBar) * 10.2 / rho * 1000 + s.velocityMs * s.velocityMs / (2 * kG);
   if (medium.viscosityMicroPaS / 1000 > kNormalViscosityMPaS) {
     outcome.messages.push_back(
         {std::string(kPumpViscosityMessage), MessageIcon::Information, Field::None});
@@ -425,11 +427,11 @@ PumpOutputTable PumpOutput(const PumpDesign& design, const PumpResult& result,
   const PumpSide& dd = design.sides[1];
   for (int f = 0; f < kPumpFittingCount; ++f) {
     const auto fitting = static_cast<PumpFitting>(f);
-    g[static_cast<std::size_t>(5 + f)] = {
-        std::string(PumpFittingLabel(fitting)) + " (" + counterText(sd, fitting) + "/" +
-            counterText(dd, fitting) + "):",
-        valueOrZero(s.fittingsBar[static_cast<std::size_t>(f)]),
-        valueOrZero(p.fittingsBar[static_cast<std::size_t>(f)])};
+    g[static_cast<std::size_t>(5 + f)] = {std::string(PumpFittingLabel(fitting)) + " (" +
+                                              counterText(sd, fitting) + "/" +
+                                              counterText(dd, fitting) + "):",
+                                          valueOrZero(s.fittingsBar[static_cast<std::size_t>(f)]),
+                                          valueOrZero(p.fittingsBar[static_cast<std::size_t>(f)])};
   }
   for (std::size_t k2 = 0; k2 < kPumpOtherCount; ++k2) {
     auto& row = g[11 + k2];
@@ -442,9 +444,9 @@ PumpOutputTable PumpOutput(const PumpDesign& design, const PumpResult& result,
     row = {otherPart(so) + "/" + otherPart(po) + ":", valueOrZero(s.othersBar[k2]),
            valueOrZero(p.othersBar[k2])};
   }
-  g[14] = {u.metric ? "Pressure at pump flange in bar (abs):"
-                    : "Pressure at pump flange in psi (abs):",
-           value(s.flangeBar), value(p.flangeBar)};
+  g[14] = {
+      u.metric ? "Pressure at pump flange in bar (abs):" : "Pressure at pump flange in psi (abs):",
+      value(s.flangeBar), value(p.flangeBar)};
 
   const auto oneDecimal = [](double x) { return FormatNumber(x, 1, false); };
   t.results[0] = {u.metric ? "Differential pressure in bar:" : "Difference pressure in psi:",
@@ -470,14 +472,14 @@ std::array<std::array<std::string, 3>, 4> PumpDesignRows(const PumpDesign& desig
     if (a != b) unit += "/" + std::string(b);
     return std::array<std::string, 3>{withoutLast(label) + " in " + unit + ":", sv, dv};
   };
-  return {row(kPumpPressureLabel, ToolPressureUnits(), s.pressureUnit, d.pressureUnit,
-              s.pressureText, d.pressureText),
-          row(kPumpHeightLabels[0], LengthUnits(), s.heightUnit, d.heightUnit, s.heightText,
-              d.heightText),
-          row(kPumpDiameterLabel, DiameterUnits(), s.diameterUnit, d.diameterUnit,
-              s.diameterText, d.diameterText),
-          row(kPumpLengthLabel, LengthUnits(), s.lengthUnit, d.lengthUnit, s.lengthText,
-              d.lengthText)};
+  return {
+      row(kPumpPressureLabel, ToolPressureUnits(), s.pressureUnit, d.pressureUnit, s.pressureText,
+          d.pressureText),
+      row(kPumpHeightLabels[0], LengthUnits(), s.heightUnit, d.heightUnit, s.heightText,
+          d.heightText),
+      row(kPumpDiameterLabel, DiameterUnits(), s.diameterUnit, d.diameterUnit, s.diameterText,
+          d.diameterText),
+      row(kPumpLengthLabel, LengthUnits(), s.lengthUnit, d.lengthUnit, s.lengthText, d.lengthText)};
 }
 
 std::array<std::array<std::string, 2>, 6> PumpMediumRows(const PumpDesign& design) {

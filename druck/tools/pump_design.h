@@ -39,7 +39,8 @@ extern const std::string_view kPumpInformation;
 // The notes shown while calculating.
 extern const std::array<std::string_view, 2> kPumpLaminarWarnings;  // suction, discharge
 extern const std::string_view kPumpViscosityMessage;
-inline constexpr std::string_view kLiquidsOnlyMessage = "This function is available for liquids only!";
+inline constexpr std::string_view kLiquidsOnlyMessage =
+    "This function is available for liquids only!";
 
 // The standard fittings of each side, in the order the output lists them.
 enum class PumpFitting { Bends, Cocks, Valves, GateValves, CheckValves, CheckValvesSwing };
@@ -185,8 +186,8 @@ struct PumpOutcome {
 // filled coefficient); then the flange pressures, the differential pressure, the head, the NPSH,
 // the viscosity note and the power.  `outcome` is filled as the calculation goes, so that a
 // roughness source can show the messages that came before its question.
-void CalculatePump(const PumpDesign& design, const MediumPanel& medium,
-                   RoughnessSource& roughness, PumpOutcome& outcome);
+void CalculatePump(const PumpDesign& design, const MediumPanel& medium, RoughnessSource& roughness,
+                   PumpOutcome& outcome);
 
 // The two grids of the output window as texts: 15 rows of label, suction and discharge values,
 // and 4 rows of label and value.  In US units pressures are in psi, heights in ft., power in hp.

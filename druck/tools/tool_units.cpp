@@ -41,9 +41,7 @@ double LengthToM(int unitIndex, double value) { return unitIndex == 1 ? value * 
 double DiameterToMm(int unitIndex, double value) {
   return unitIndex == 1 ? value * kInchMm : value;
 }
-double VelocityToMs(int unitIndex, double value) {
-  return unitIndex == 1 ? value * kFootM : value;
-}
+double VelocityToMs(int unitIndex, double value) { return unitIndex == 1 ? value * kFootM : value; }
 
 std::span<const std::string_view> NormalFlowUnits() { return kNormalFlow; }
 

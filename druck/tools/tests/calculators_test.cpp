@@ -13,9 +13,9 @@
 namespace druck {
 namespace {
 
-constexpr int kPsi = 8;           // index of "psi" in the tools' pressure list
-constexpr int kMbar = 1;          // "mbar"
-constexpr int kLbPerCuFt = 8;     // "lb./cu.ft." in the density list
+constexpr int kPsi = 8;        // index of "psi" in the tools' pressure list
+constexpr int kMbar = 1;       // "mbar"
+constexpr int kLbPerCuFt = 8;  // "lb./cu.ft." in the density list
 
 struct Shown {
   std::string first;
@@ -98,8 +98,8 @@ TEST(Npsh, AvailableHeadAboveTheVapourPressure) {
   expectShown(CalculateNpsh({"1.013", 0, "0.0234", 0, "998.2", 0}), {"10.1 m", "(= 33.2 ft.)"},
               "water at 20 °C");
   // 1013 mbar and 23.4 mbar are the same.
-  expectShown(CalculateNpsh({"1013", kMbar, "23.4", kMbar, "998.2", 0}),
-              {"10.1 m", "(= 33.2 ft.)"}, "mbar");
+  expectShown(CalculateNpsh({"1013", kMbar, "23.4", kMbar, "998.2", 0}), {"10.1 m", "(= 33.2 ft.)"},
+              "mbar");
   // A vapour pressure above the suction pressure leaves nothing: 0.0 m.
   expectShown(CalculateNpsh({"1,000", 0, "2", 0, "998.2", 0}), {"0.0 m", "(= 0.0 ft.)"},
               "vapour pressure above");
@@ -110,8 +110,8 @@ TEST(Npsh, AvailableHeadAboveTheVapourPressure) {
 
 TEST(FlowAndVelocity, FlowFromVelocity) {
   // 1 m/s through π/4·0.1² m² = 0.0078540 m³/s = 28.2743 m³/h = 124.489 US gal/min.
-  expectShown(CalculateFlowFromVelocity({"1", 0, "100", 0}),
-              {"28.27 m³/h", "(= 124.49 gal/min)"}, "1 m/s in 100 mm");
+  expectShown(CalculateFlowFromVelocity({"1", 0, "100", 0}), {"28.27 m³/h", "(= 124.49 gal/min)"},
+              "1 m/s in 100 mm");
   // 3.28084 ft./s = 1.00000 m/s; 3.93701 in. = 100.000 mm.
   expectShown(CalculateFlowFromVelocity({"3.28084", 1, "3.93701", 1}),
               {"28.27 m³/h", "(= 124.49 gal/min)"}, "US units");

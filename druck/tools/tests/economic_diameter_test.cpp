@@ -63,9 +63,9 @@ TEST(EconomicDiameter, StandardSizesBelowAndAbove) {
     int above;
   };
   const Case cases[] = {
-      {true, 43, 40, 50},      {true, 63, 50, 65},         {true, 11, 10, 15},
-      {true, 999, 900, 1000},  {true, 5, 1, 1},            {true, 1500, 2000, 2000},
-      {false, 984, 750, 1000}, {false, 3465, 3000, 3500},  {false, 100, 1, 1},
+      {true, 43, 40, 50},           {true, 63, 50, 65},        {true, 11, 10, 15},
+      {true, 999, 900, 1000},       {true, 5, 1, 1},           {true, 1500, 2000, 2000},
+      {false, 984, 750, 1000},      {false, 3465, 3000, 3500}, {false, 100, 1, 1},
       {false, 25000, 30000, 30000},
   };
   for (const Case& c : cases) {
@@ -87,16 +87,11 @@ TEST(EconomicReport, LiquidTenCubicMetresAnHourInMetricUnits) {
   const EconomicReport r = report(EconomicMedium::Liquid, "10");
   ASSERT_TRUE(r.ok);
   // Velocities 10/3600/(π/4·d²): DN 40 2.2105, DN 50 1.4147, DN 65 0.8371 m/s.
-  EXPECT_EQ(r.lines, (Lines{"Economic diameter for a rate of flow",
-                            "of 10 m³/h:",
-                            "",
-                            "Small viscosity (ca.10^-6 m²/s)",
-                            "Optiaml pipe diameter about: 43 mm",
+  EXPECT_EQ(r.lines, (Lines{"Economic diameter for a rate of flow", "of 10 m³/h:", "",
+                            "Small viscosity (ca.10^-6 m²/s)", "Optiaml pipe diameter about: 43 mm",
                             "Possible diameter: DN 40 ==> Velocity 2.21 m/s",
-                            "Possible diameter: DN 50 ==> Velocity 1.41 m/s",
-                            "",
-                            "High viscosity (100*10^-6 m²/s)",
-                            "Optimal pipe diameter about: 63 mm",
+                            "Possible diameter: DN 50 ==> Velocity 1.41 m/s", "",
+                            "High viscosity (100*10^-6 m²/s)", "Optimal pipe diameter about: 63 mm",
                             "Possible diameter: DN 50 ==> Velocity 1.41 m/s",
                             "Possible diameter: DN 65 ==> Velocity 0.84 m/s"}));
 }
@@ -182,7 +177,8 @@ TEST(EconomicReport, UnreadableFlowGivesTheDialogsErrorAndNoReport) {
   EXPECT_FALSE(liquid.ok);
   EXPECT_TRUE(liquid.lines.empty());
   ASSERT_EQ(liquid.messages.size(), 1u);
-  EXPECT_EQ(liquid.messages[0].text, "Incorrect or no input in the input field!\nPlease adjust it!");
+  EXPECT_EQ(liquid.messages[0].text,
+            "Incorrect or no input in the input field!\nPlease adjust it!");
   const EconomicReport gas = report(EconomicMedium::Gas, "1..2", false);
   EXPECT_TRUE(gas.lines.empty());
   ASSERT_EQ(gas.messages.size(), 1u);

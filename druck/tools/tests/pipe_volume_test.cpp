@@ -48,11 +48,11 @@ TEST(PipeVolume, CircularPipesWithTheirQuantity) {
 
 TEST(PipeVolume, EveryStraightPipeByItsCrossSectionAndNothingElse) {
   CalcTable table;
-  append(table, {1, 2}, {"200", "100", "5"});       // 0.2·0.1·5 = 0.1 m³
-  append(table, {4, 1}, {"100", "150", "90"});      // a bend: ignored
-  append(table, {1, 3}, {"100", "50", "2"});        // (0.1² − 0.05²)·π/4·2 = 0.011781 m³
-  append(table, {7, 1}, {"100"});                   // a valve: ignored
-  append(table, {1, 4}, {"1000", "500", "3"});      // channel: 1·0.5·3 = 1.5 m³
+  append(table, {1, 2}, {"200", "100", "5"});        // 0.2·0.1·5 = 0.1 m³
+  append(table, {4, 1}, {"100", "150", "90"});       // a bend: ignored
+  append(table, {1, 3}, {"100", "50", "2"});         // (0.1² − 0.05²)·π/4·2 = 0.011781 m³
+  append(table, {7, 1}, {"100"});                    // a valve: ignored
+  append(table, {1, 4}, {"1000", "500", "3"});       // channel: 1·0.5·3 = 1.5 m³
   append(table, {1, 5}, {"0.01", "0.4", "3"}, "4");  // other form: 0.01·3·4 = 0.12 m³
   EXPECT_NEAR(PipeVolumeM3(table, 1, 1), 0.1, 1e-12);
   EXPECT_EQ(volume(table, 1, 1, "1").volume, "0.10 m³");

@@ -113,8 +113,8 @@ TEST(PsaFile, GermanLabelsOfOlderFilesReadAsEnglish) {
 TEST(PsaFile, RoundTripOfEveryKindOfField) {
   PumpDesign d;
   d.specification = "Line\nbreak";
-  d.medium = PumpMedium{"Öl/Wasser 30 %", 1, "1 000,5", "lb./min", "62,4", "lb./cu.ft.",
-                        1,                "12",      "cSt"};
+  d.medium =
+      PumpMedium{"Öl/Wasser 30 %", 1, "1 000,5", "lb./min", "62,4", "lb./cu.ft.", 1, "12", "cSt"};
   d.temperatureText = "abc";  // a free text
   d.vapourPressureText = "3";
   d.vapourPressureUnit = 10;  // "in.wtr."

@@ -279,24 +279,25 @@ TEST(PumpDesign, RefusalsNameTheirField) {
       {"unreadable length", [](PumpDesign& d, MediumPanel&) { d.sides[0].lengthText = "1 m"; },
        PumpStatus::InputError, "Wrong input in the input field\n\"Length of the pipe:\"!",
        PumpField::Length, 0, 0},
-      {"unreadable pressure",
-       [](PumpDesign& d, MediumPanel&) { d.sides[1].pressureText = "atm"; },
-       PumpStatus::InputError,
-       "Wrong input in the input field\n\"Pressure in reservoir (abs.):\"!", PumpField::Pressure,
-       1, 0},
+      {"unreadable pressure", [](PumpDesign& d, MediumPanel&) { d.sides[1].pressureText = "atm"; },
+       PumpStatus::InputError, "Wrong input in the input field\n\"Pressure in reservoir (abs.):\"!",
+       PumpField::Pressure, 1, 0},
       {"unreadable height", [](PumpDesign& d, MediumPanel&) { d.sides[1].heightText = "+-3"; },
        PumpStatus::InputError, "Wrong input in the input field\n\"Vertical difference Hp:\"!",
        PumpField::Height, 1, 0},
       {"unreadable vapour pressure",
-       [](PumpDesign& d, MediumPanel&) { d.vapourPressureText = "low"; },
-       PumpStatus::InputError, "Wrong input in the input field\n\"Vapor pressure:\"!",
-       PumpField::VapourPressure, 0, 0},
+       [](PumpDesign& d, MediumPanel&) { d.vapourPressureText = "low"; }, PumpStatus::InputError,
+       "Wrong input in the input field\n\"Vapor pressure:\"!", PumpField::VapourPressure, 0, 0},
       {"unreadable coefficient",
-       [](PumpDesign& d, MediumPanel&) { d.sides[0].others[1] = {1, "Filter", "", "2,5,"}; },
+       [](PumpDesign& d, MediumPanel&) {
+         d.sides[0].others[1] = {1, "Filter", "", "2,5,"};
+       },
        PumpStatus::InputError, "Wrong input in the field \"Resistance coefficient 2\"!",
        PumpField::OtherZeta, 0, 1},
       {"unreadable pressure drop",
-       [](PumpDesign& d, MediumPanel&) { d.sides[1].others[2] = {3, "Filter", "0.1 bar", ""}; },
+       [](PumpDesign& d, MediumPanel&) {
+         d.sides[1].others[2] = {3, "Filter", "0.1 bar", ""};
+       },
        PumpStatus::InputError, "Wrong input in the input field\n\"Pressure drop\"!",
        PumpField::OtherPressureDrop, 1, 2},
       {"no flow", [](PumpDesign&, MediumPanel& m) { m.flowText = "0"; }, PumpStatus::MediumError,
@@ -350,8 +351,7 @@ TEST(PumpDesign, RoughnessNotAskedWhenBothPipesAreLaminar) {
   EXPECT_EQ(roughness.asked, 0);
   ASSERT_EQ(o.messages.size(), 2u);
   EXPECT_EQ(o.messages[1].text, kPumpLaminarWarnings[1]);
-  EXPECT_EQ(PumpOutput(d, o.result, {}, "0.1", "mm").grid[4][0],
-            "Suction-/Discharge pipe (k= -):");
+  EXPECT_EQ(PumpOutput(d, o.result, {}, "0.1", "mm").grid[4][0], "Suction-/Discharge pipe (k= -):");
 }
 
 TEST(PumpOutput, MetricGridOfTheWaterPlant) {
