@@ -5,6 +5,7 @@
 #include "engine/data_location.h"
 #include "engine/units.h"
 #include "project/column_inputs.h"
+#include "ui/calculate_tools.h"
 #include "ui/element_pictures.h"
 #include "ui/input_windows.h"
 #include "ui/message_service.h"
@@ -130,6 +131,7 @@ TMyWindow::TMyWindow(MessageService* messages, QWidget* parent)
   m_vapour = new TDaDruDialog(m_messages, this);
   m_databases = new ReferenceDatabases(m_messages, *this, dataDir());
   m_roughness->setRoughnessDatabase(&m_databases->roughness());
+  m_tools = new CalculateTools(*this, m_messages);
 
   createMenus();
   connect(m_tableWindow, &TAusgabe_Fenster::copyToInputsRequested, this,
@@ -439,15 +441,8 @@ void TMyWindow::createMenus() {
   // F3 works from the table window and the short display too (a modal dialog still blocks it).
   pressureDrop->setShortcutContext(Qt::ApplicationShortcut);
   calculate->addSeparator();
-  for (const char* item :
-       {"P&ressure drop = f (rate of flow)...", "Economic diameter of pipe &liquid...",
-        "Economic diameter of pipe &gas...", "&Head...", "&NPSH...",
-        "V&olume of pipe/Filling time...", "&Velocity to rate of flow...",
-        "&Rate of flow to velocity...", "Normal-m³ to Working-m³...",
-        "kv value to resistance coefficient...", "Cv value to resistance coefficient...",
-        "&Quick pump design..."}) {
-    later(calculate->addAction(QString::fromUtf8(item)));
-  }
+  later(calculate->addAction("P&ressure drop = f (rate of flow)..."));
+  m_tools->addMenuItems(calculate);
 
   QMenu* extras = menuBar()->addMenu("&Extras");
   later(extras->addAction("&Settings..."));
@@ -576,6 +571,12 @@ void TMyWindow::viscosityKindChanged(int kind) {
 void TMyWindow::ShowMedium(const MediumPanel& medium) {
   showMedium(medium);
   SetGas(medium.isGas);
+}
+
+void TMyWindow::ShowElementPanel(const ElementPanel& panel) {
+  ElementPanel shown = panel;
+  SetGasMedium(shown, m_gas->isChecked());
+  showElement(shown);
 }
 
 void TMyWindow::OpenPropertySource(PropertyDialog* dialog) {

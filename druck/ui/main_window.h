@@ -23,6 +23,7 @@ class QRadioButton;
 
 namespace druck {
 
+class CalculateTools;
 class MessageService;
 class PropertyDialog;
 class ReferenceDatabases;
@@ -102,6 +103,11 @@ class TMyWindow : public QMainWindow {
   void setUserDatabaseUnits(bool usUnits) { m_userDatabaseUs = usUnits; }
   // Shows a medium in the medium panel, with its condition (the gas data window for a gas).
   void ShowMedium(const MediumPanel& medium);
+  // Shows an element panel (an element with its fields) as the current element.
+  void ShowElementPanel(const ElementPanel& panel);
+
+  // The pump and line-sizing tools of the "&Calculate" menu.
+  CalculateTools* calculateTools() const { return m_tools; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -180,6 +186,9 @@ class TMyWindow : public QMainWindow {
   TBen_Daba_Dlg* m_userEditor = nullptr;
   TDaDruDialog* m_vapour = nullptr;
   bool m_userDatabaseUs = false;
+
+  // The pump and line-sizing tools.
+  CalculateTools* m_tools = nullptr;
 
   // Menu items whose enabling depends on the table or on the focused field.
   QMenu* m_editMenu = nullptr;
