@@ -573,12 +573,6 @@ void TMyWindow::ShowMedium(const MediumPanel& medium) {
   SetGas(medium.isGas);
 }
 
-void TMyWindow::ShowElementPanel(const ElementPanel& panel) {
-  ElementPanel shown = panel;
-  SetGasMedium(shown, m_gas->isChecked());
-  showElement(shown);
-}
-
 void TMyWindow::OpenPropertySource(PropertyDialog* dialog) {
   dialog->Reload(m_messages);
   const bool accepted = dialog->exec() == QDialog::Accepted;

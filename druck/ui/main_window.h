@@ -103,8 +103,6 @@ class TMyWindow : public QMainWindow {
   void setUserDatabaseUnits(bool usUnits) { m_userDatabaseUs = usUnits; }
   // Shows a medium in the medium panel, with its condition (the gas data window for a gas).
   void ShowMedium(const MediumPanel& medium);
-  // Shows an element panel (an element with its fields) as the current element.
-  void ShowElementPanel(const ElementPanel& panel);
 
   // The pump and line-sizing tools of the "&Calculate" menu.
   CalculateTools* calculateTools() const { return m_tools; }

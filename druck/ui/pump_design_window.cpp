@@ -5,9 +5,13 @@
 #include "tools/psa_file.h"
 #include "tools/tool_units.h"
 #include "ui/common_dialogs.h"
+#include "ui/copy_targets.h"
+#include "ui/fitting_database_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_service.h"
+#include "ui/pipe_info_dialog.h"
 #include "ui/pump_output_window.h"
+#include "ui/reference_databases.h"
 #include "ui/roughness_dialog.h"
 #include "ui/table_document.h"
 #include "ui/text.h"
@@ -91,11 +95,9 @@ PumpSidePage::PumpSidePage(int side, QWidget* parent) : QWidget(parent) {
   m_diameter = numberEdit("DiameterEdit", this);
   m_diameterUnit = unitList("DiameterUnit", DiameterUnits(), this);
   row(2, kPumpDiameterLabel, m_diameter, m_diameterUnit);
-  // Opens the pipe dimension tables, which come with their own window.
   m_pipeInformation = new QPushButton("Pipe informations", this);
   m_pipeInformation->setObjectName("PipeInformationBtn");
   m_pipeInformation->setAutoDefault(false);
-  m_pipeInformation->setEnabled(false);
   pipe->addWidget(m_pipeInformation, 2, 3, Qt::AlignLeft);
   m_length = numberEdit("LengthEdit", this);
   m_lengthUnit = unitList("LengthUnit", LengthUnits(), this);
@@ -143,11 +145,9 @@ PumpSidePage::PumpSidePage(int side, QWidget* parent) : QWidget(parent) {
     connect(other.drop, &QLineEdit::textEdited, other.zeta, &QLineEdit::clear);
     connect(other.zeta, &QLineEdit::textEdited, other.drop, &QLineEdit::clear);
   }
-  // Opens the database of fittings' resistance coefficients, which comes with its own window.
   m_fittingDatabase = new QPushButton("Resistance coefficient database", others);
   m_fittingDatabase->setObjectName("FittingDatabaseBtn");
   m_fittingDatabase->setAutoDefault(false);
-  m_fittingDatabase->setEnabled(false);
   otherGrid->addWidget(m_fittingDatabase, kPumpOtherCount + 1, 1, Qt::AlignLeft);
   layout->addWidget(others);
   layout->addStretch();
@@ -220,8 +220,50 @@ void PumpSidePage::refreshHeading() {
   m_dropHeading->setText("in " + m_pressureUnit->currentText() + ":");
 }
 
-// ---- the design window
-// ----------------------------------------------------------------------------
+// ---- what the reference databases copy into a side --------------------------------------------
+
+namespace {
+
+// "Pipe Informations" copies the internal diameter into the side's diameter, in mm from the
+// DIN/ISO page and in inches from the ANSI/ASTM page.
+class SideDiameterTarget : public PipeDiameterTarget {
+ public:
+  explicit SideDiameterTarget(PumpSidePage& page) : m_page(page) {}
+  void takeDiameter(const PipeResult& result, PipeStandard standard) override {
+    const CopiedDiameter diameter = PickDiameter(result, standard, DiameterUnitRule::OfPage, true);
+    m_page.diameterEdit()->setText(QString::fromStdString(diameter.text));
+    m_page.diameterUnit()->setCurrentIndex(diameter.inches ? 1 : 0);
+  }
+
+ private:
+  PumpSidePage& m_page;
+};
+
+// The fitting database copies a fitting's name and coefficient into the other elements whose
+// numbers are checked; the coefficient replaces a pressure drop typed there.
+class SideFittingTarget : public FittingTarget {
+ public:
+  SideFittingTarget(PumpSidePage& page, int side) : m_page(page), m_side(side) {}
+  QString pumpSectionHeading() const override {
+    return m_side == 0 ? "Quick pump design Suction side:" : "Quick pump design Discharge side:";
+  }
+  void takeFitting(const FittingChoice& choice) override {
+    for (int k = 0; k < kPumpOtherCount; ++k) {
+      if (!choice.numbers[static_cast<std::size_t>(k)]) continue;
+      m_page.otherName(k)->setText(QString::fromStdString(choice.specification));
+      m_page.otherDrop(k)->clear();
+      m_page.otherZeta(k)->setText(QString::fromStdString(choice.coefficient));
+    }
+  }
+
+ private:
+  PumpSidePage& m_page;
+  int m_side;
+};
+
+}  // namespace
+
+// ---- the design window --------------------------------------------------------------------------
 
 TPSchnellAuslegung::TPSchnellAuslegung(TMyWindow& main, MessageService& messages, QWidget* parent)
     : QDialog(parent), m_main(main), m_messages(messages) {
@@ -284,6 +326,15 @@ TPSchnellAuslegung::TPSchnellAuslegung(TMyWindow& main, MessageService& messages
   layout->addLayout(buttons);
 
   m_output = new TPSchnellAusgabe(this);
+  for (int side = 0; side < 2; ++side) {
+    const auto i = static_cast<std::size_t>(side);
+    m_diameterTargets[i] = std::make_unique<SideDiameterTarget>(*page(side));
+    m_fittingTargets[i] = std::make_unique<SideFittingTarget>(*page(side), side);
+    connect(page(side)->pipeInformationButton(), &QPushButton::clicked, this,
+            [this, side] { PipeInformationClick(side); });
+    connect(page(side)->fittingDatabaseButton(), &QPushButton::clicked, this,
+            [this, side] { FittingDatabaseClick(side); });
+  }
 
   // The suction pipe starts as wide as the element of the main window.
   const ElementPanel element = m_main.elementPanel();
@@ -293,6 +344,16 @@ TPSchnellAuslegung::TPSchnellAuslegung(TMyWindow& main, MessageService& messages
   start.sides[0].diameterUnit = v1.unit == UnitPair::Mm ? v1.unitIndex : 0;
   start.medium = PumpMediumOf(m_main.mediumPanel());
   setDesign(start);
+}
+
+TPSchnellAuslegung::~TPSchnellAuslegung() = default;
+
+void TPSchnellAuslegung::PipeInformationClick(int side) {
+  m_main.databases().pipes().run(*m_diameterTargets[static_cast<std::size_t>(side)]);
+}
+
+void TPSchnellAuslegung::FittingDatabaseClick(int side) {
+  m_main.databases().fittings().run(*m_fittingTargets[static_cast<std::size_t>(side)]);
 }
 
 QWidget* TPSchnellAuslegung::createMedium() {

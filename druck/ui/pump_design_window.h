@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -22,7 +23,9 @@ class QTabWidget;
 
 namespace druck {
 
+class FittingTarget;
 class MessageService;
+class PipeDiameterTarget;
 class TMyWindow;
 class TPSchnellAusgabe;
 
@@ -86,11 +89,16 @@ class TPSchnellAuslegung : public QDialog, public VapourPressureTarget {
  public:
   // The suction diameter starts as the main window's first element input.
   TPSchnellAuslegung(TMyWindow& main, MessageService& messages, QWidget* parent = nullptr);
+  ~TPSchnellAuslegung() override;
 
   // Shows the window modally: the medium display is copied from the main window first.
   void Open();
   // "&Calculation": calculates and shows the output window, or the message that stopped it.
   void CalculationClick();
+  // "Pipe informations" and "Resistance coefficient database" of a side: the internal diameter
+  // goes into that side's diameter, a fitting into the other elements checked in the database.
+  void PipeInformationClick(int side);
+  void FittingDatabaseClick(int side);
   // "Delete data", "Save file", "Save file as", "Open file", "Informations".
   void DeleteDataClick();
   void SaveFileClick();
@@ -145,6 +153,8 @@ class TPSchnellAuslegung : public QDialog, public VapourPressureTarget {
   QComboBox* m_vapourPressureUnit = nullptr;
   QTabWidget* m_tabs;
   std::array<PumpSidePage*, 2> m_pages{};
+  std::array<std::unique_ptr<PipeDiameterTarget>, 2> m_diameterTargets;
+  std::array<std::unique_ptr<FittingTarget>, 2> m_fittingTargets;
   TPSchnellAusgabe* m_output;
 };
 

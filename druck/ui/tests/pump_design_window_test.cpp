@@ -4,8 +4,11 @@
 // put the focus; the vapour pressure database's copy.
 #include "ui/pump_design_window.h"
 #include "ui/calculate_tools.h"
+#include "ui/fitting_database_dialog.h"
 #include "ui/main_window.h"
+#include "ui/pipe_info_dialog.h"
 #include "ui/pump_output_window.h"
+#include "ui/reference_databases.h"
 #include "ui/tests/tool_test_support.h"
 #include "ui/tests/ui_test_support.h"
 #include "ui/vapour_pressure_dialog.h"
@@ -100,6 +103,12 @@ class PumpDesignWindowTest : public QObject {
     writeFile(m_dir.filePath("DADRU.DAD"),
               "Water\tH2O\t18.015\t0\t100\t1\t-7.76451\t1.45838\t-2.7758\t-1.23303\t275\t647"
               "\t647.3\t221.2\t0.9982\t293.15\t0.356\r\n");
+    // The shipped pipe tables and a fitting file, for the links to the reference databases.
+    const QString shipped = qEnvironmentVariable("SUITE_SOURCE_DIR") + "/druck/data/";
+    for (const char* name : {"ROHRE.NFO", "ROHREA.NFO", "Generic valves.ZTA"}) {
+      QFile::remove(m_dir.filePath(name));
+      QVERIFY2(QFile::copy(shipped + name, m_dir.filePath(name)), name);
+    }
     qputenv("DRUCK_DATA_DIR", m_dir.path().toUtf8());
   }
 
@@ -125,9 +134,6 @@ class PumpDesignWindowTest : public QObject {
       pump->page(1)->pressureUnit()->setCurrentText("psi");
       QCOMPARE(pump->page(1)->dropHeading()->text(), QString("in psi:"));
       QCOMPARE(pump->page(0)->dropHeading()->text(), QString("in bar:"));
-      // The links to the reference databases wait for their windows.
-      QVERIFY(!pump->page(0)->pipeInformationButton()->isEnabled());
-      QVERIFY(!pump->page(0)->fittingDatabaseButton()->isEnabled());
       pump->reject();
     });
     item->trigger();
@@ -357,6 +363,65 @@ class PumpDesignWindowTest : public QObject {
     });
     calculateItem(window, "&Quick pump design...")->trigger();
     QVERIFY(*shown.done);
+  }
+
+  void theReferenceDatabasesCopyIntoTheSideWhosePageShows() {
+    AnsweringMessages messages;
+    TMyWindow window(&messages);
+    TPSchnellAuslegung* pump = window.calculateTools()->pumpDesign();
+    TInfoRohr& pipes = window.databases().pipes();
+    TZetaDatenbank& fittings = window.databases().fittings();
+    QString inches;
+    WhenShown pipeShown(&pipes, [&] {
+      // A size of the ANSI/ASTM page that has a wall in its first schedule.
+      pipes.pages()->setCurrentIndex(1);
+      const TInfoRohr::Page& page = pipes.page(PipeStandard::Ansi);
+      for (int row = 0; row < page.sizeList->count() && !page.result.defined; ++row) {
+        page.sizeList->setCurrentRow(row);
+      }
+      QVERIFY(page.result.defined);
+      inches = QString::fromStdString(page.result.innerInch);
+      QTest::mouseClick(pipes.copyButton(), Qt::LeftButton);
+    });
+    WhenShown fittingShown(&fittings, [&] {
+      QVERIFY(fittings.pumpSection()->isVisible());
+      QVERIFY(!fittings.specificationBox()->isVisible());
+      QStringList labels;
+      for (const QLabel* label : fittings.pumpSection()->findChildren<QLabel*>()) {
+        labels << label->text();
+      }
+      QVERIFY2(labels.contains("Quick pump design Discharge side:"), qPrintable(labels.join('|')));
+      fittings.fittingList()->setCurrentRow(1);
+      fittings.diameterList()->setCurrentRow(5);
+      QCOMPARE(fittings.coefficientEdit()->text(), QString("6.48"));
+      fittings.numberBox(1)->setChecked(true);
+      fittings.numberBox(3)->setChecked(true);
+      QTest::mouseClick(fittings.copyButton(), Qt::LeftButton);
+    });
+    WhenShown shown(pump, [&] {
+      pump->tabs()->setCurrentIndex(1);
+      PumpSidePage* discharge = pump->page(1);
+      type(discharge->otherDrop(0), "0.5");
+      QTest::mouseClick(discharge->pipeInformationButton(), Qt::LeftButton);
+      QCOMPARE(discharge->diameterEdit()->text(), inches);
+      QCOMPARE(discharge->diameterUnit()->currentText(), QString("in."));
+      QTest::mouseClick(discharge->fittingDatabaseButton(), Qt::LeftButton);
+      // The globe valve of 50 mm (ζ 6.48 in the shipped file) as other elements 1 and 3.
+      QCOMPARE(discharge->otherName(0)->text(), QString("Globe valve, straight pattern"));
+      QCOMPARE(discharge->otherZeta(0)->text(), QString("6.48"));
+      QVERIFY(discharge->otherDrop(0)->text().isEmpty());
+      QVERIFY(discharge->otherName(1)->text().isEmpty());
+      QCOMPARE(discharge->otherZeta(2)->text(), QString("6.48"));
+      // The suction side keeps its own.
+      QCOMPARE(pump->page(0)->diameterEdit()->text(), QString("100"));
+      QVERIFY(pump->page(0)->otherName(0)->text().isEmpty());
+      pump->reject();
+    });
+    calculateItem(window, "&Quick pump design...")->trigger();
+    QVERIFY(*shown.done);
+    QVERIFY(*pipeShown.done);
+    QVERIFY(*fittingShown.done);
+    QVERIFY2(messages.shown.empty(), qPrintable(messages.texts().join('|')));
   }
 
   void pressureDropAndCoefficientExcludeEachOther() {
