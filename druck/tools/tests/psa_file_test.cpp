@@ -90,6 +90,29 @@ TEST(PsaFile, WritesTheSameBytes) {
   EXPECT_EQ(WritePsa(waterPlant(), {"0.05", 0}, false), joined(us));
 }
 
+TEST(PsaFile, CountersInTheFilesOrder) {
+  // Lines 27 to 32 (and 53 to 58) count bends, valves, check valves, cocks, gate valves and swing
+  // check valves, in this order.
+  std::vector<std::string> numbered = lines(fixture("water_plant.psa"));
+  for (int i = 0; i < 6; ++i) {
+    numbered[static_cast<std::size_t>(26 + i)] = std::to_string(i + 1);
+    numbered[static_cast<std::size_t>(52 + i)] = std::to_string(10 * (i + 1));
+  }
+  const std::optional<PsaFile> file = ReadPsa(joined(numbered));
+  ASSERT_TRUE(file.has_value());
+  const auto& suction = file->design.sides[0].fittings;
+  const auto& discharge = file->design.sides[1].fittings;
+  const std::pair<PumpFitting, int> expected[] = {
+      {PumpFitting::Bends, 1}, {PumpFitting::Valves, 2},     {PumpFitting::CheckValves, 3},
+      {PumpFitting::Cocks, 4}, {PumpFitting::GateValves, 5}, {PumpFitting::CheckValvesSwing, 6},
+  };
+  for (const auto& [fitting, count] : expected) {
+    EXPECT_EQ(suction[static_cast<std::size_t>(fitting)], count);
+    EXPECT_EQ(discharge[static_cast<std::size_t>(fitting)], 10 * count);
+  }
+  EXPECT_EQ(WritePsa(file->design, file->roughness, true), joined(numbered));
+}
+
 TEST(PsaFile, GermanLabelsOfOlderFilesReadAsEnglish) {
   // german_plant.psa: "Vol.strom:", "Dichte:", "Dyn.Viskos.", "Temperatur:", "Dampfdruck:", US
   // results ("I"), a German specification and a discharge reservoir of 10,3 m WS.
