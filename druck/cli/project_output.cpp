@@ -29,17 +29,23 @@ struct Value {
 
   std::string plain() const {
     switch (kind) {
-      case Kind::Number: return ShortestText(number);
-      case Kind::Text: return EscapedLine(text);
-      case Kind::None: break;
+      case Kind::Number:
+        return ShortestText(number);
+      case Kind::Text:
+        return EscapedLine(text);
+      case Kind::None:
+        break;
     }
     return {};
   }
   std::string json() const {
     switch (kind) {
-      case Kind::Number: return ShortestText(number);
-      case Kind::Text: return JsonString(text);
-      case Kind::None: break;
+      case Kind::Number:
+        return ShortestText(number);
+      case Kind::Text:
+        return JsonString(text);
+      case Kind::None:
+        break;
     }
     return "null";
   }
@@ -89,8 +95,8 @@ Fields columnFields(const CalcTable& table, int c) {
                                                : state == "gas." ? "gas"
                                                                  : state));
   if (const std::optional<GasRecord>& gas = table.gasRecord(c)) {
-    const char* keys[] = {"gas_p1", "gas_t1", "gas_t2", "gas_p1_unit", "gas_t1_unit",
-                          "gas_t2_unit"};
+    const char* keys[] = {"gas_p1",      "gas_t1",      "gas_t2",
+                          "gas_p1_unit", "gas_t1_unit", "gas_t2_unit"};
     for (std::size_t i = 0; i < 6; ++i) fields.emplace_back(keys[i], Value::word(gas->texts[i]));
   }
   fields.emplace_back("specification", Value::word(table.text(c, TableRow::Specification)));
@@ -111,8 +117,9 @@ Fields columnFields(const CalcTable& table, int c) {
   fields.emplace_back("option", option.empty() ? Value{} : Value::word(option));
   for (const ResultRow& row : kResultRows) {
     const std::string& text = table.text(c, row.row);
-    fields.emplace_back(metric ? row.metric : row.us,
-                        row.number ? Value::cell(text) : text.empty() ? Value{} : Value::word(text));
+    fields.emplace_back(metric ? row.metric : row.us, row.number     ? Value::cell(text)
+                                                      : text.empty() ? Value{}
+                                                                     : Value::word(text));
   }
   return fields;
 }
@@ -132,9 +139,12 @@ Fields totalFields(const CalcTable& table) {
 
 const char* iconName(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Error: return "error";
-    case MessageIcon::Warning: return "warning";
-    case MessageIcon::Information: break;
+    case MessageIcon::Error:
+      return "error";
+    case MessageIcon::Warning:
+      return "warning";
+    case MessageIcon::Information:
+      break;
   }
   return "information";
 }

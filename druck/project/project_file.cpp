@@ -262,8 +262,8 @@ std::string WriteProject(const CalcTable& table) {
   std::string widths;
   for (int c = 0; c <= n; ++c) {
     const int width = table.columnWidth(c);
-    widths += std::to_string(width != 0 ? width
-                                        : (c == 0 ? kDefaultTitleColumnWidth : kDefaultColumnWidth));
+    widths += std::to_string(
+        width != 0 ? width : (c == 0 ? kDefaultTitleColumnWidth : kDefaultColumnWidth));
     widths += '\t';
   }
   line(widths);

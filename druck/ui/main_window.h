@@ -24,6 +24,7 @@ class QRadioButton;
 namespace druck {
 
 class MessageService;
+class ProjectCommands;
 class PropertyDialog;
 class ReferenceDatabases;
 class TableDocument;
@@ -56,6 +57,8 @@ class TMyWindow : public QMainWindow {
   MediumPanel mediumPanel() const;
 
   TableDocument& document() const { return *m_document; }
+  // New, Open, Save, Save as, the CSV export and the question at exit.
+  ProjectCommands& projectCommands() const { return *m_project; }
   TAusgabe_Fenster* tableWindow() const { return m_tableWindow; }
   TKurzAnzeige* shortDisplay() const { return m_shortDisplay; }
   TRauDialog* roughnessDialog() const { return m_roughness; }
@@ -122,7 +125,6 @@ class TMyWindow : public QMainWindow {
   void showMedium(const MediumPanel& panel);
   void showExtraWindows();
   void showMessages(const Messages& messages);
-  void savingUnavailable();
   void updateMenus();
   void updateEditMenu();
   void placeSideWindows();
@@ -133,6 +135,7 @@ class TMyWindow : public QMainWindow {
 
   MessageService& m_messages;
   TableDocument* m_document;
+  ProjectCommands* m_project = nullptr;
   ElementKind m_kind{1, 1};
   // What the element panel shows beyond its widgets: option caption, items and extra window.
   ElementPanel m_shownElement;

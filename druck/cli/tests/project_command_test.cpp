@@ -1,7 +1,7 @@
 // druck-calc --project reads a project file (the fixtures of the project reader, written byte by
 // byte from the documented layout) and prints its cells and total, or writes its CSV.
-#include "cli/calc_command.h"
 #include "cli/project_command.h"
+#include "cli/calc_command.h"
 
 #include <gtest/gtest.h>
 
@@ -139,10 +139,9 @@ TEST_F(ProjectCommand, JsonCarriesTheSameContent) {
   const CliRun r = run({"--project", fixture("v4_three_columns.dru"), "--json"});
   ASSERT_EQ(r.exit, kProjectExitRead);
   for (const char* part :
-       {"\"status\": \"read\"", "\"units\": \"metric\"", "\"calculations\": 3",
-        "\"messages\": [],", "\"columns\": [\n    {\n      \"number\": 1,",
-        "\"gas_t1_unit\": \"°C\"", "\"option\": null", "\"dp_mbar\": 0.012",
-        "\"total\": \"0.226 mbar or 0.000 bar\""}) {
+       {"\"status\": \"read\"", "\"units\": \"metric\"", "\"calculations\": 3", "\"messages\": [],",
+        "\"columns\": [\n    {\n      \"number\": 1,", "\"gas_t1_unit\": \"°C\"",
+        "\"option\": null", "\"dp_mbar\": 0.012", "\"total\": \"0.226 mbar or 0.000 bar\""}) {
     EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
   }
 }

@@ -83,7 +83,8 @@ TEST(ProjectFile, ReadsTheVersion4FixtureAndWritesItBackByteForByte) {
   for (const auto& [column, width] : {std::pair{0, 150}, {1, 150}, {2, 180}, {3, 150}}) {
     EXPECT_EQ(table.columnWidth(column), width) << column;
   }
-  EXPECT_EQ(table.format(), (TableFormat{18, TableFont{"Arial", 255, 10, true, false, false, true}}));
+  EXPECT_EQ(table.format(),
+            (TableFormat{18, TableFont{"Arial", 255, 10, true, false, false, true}}));
   EXPECT_EQ(ColourRgb(table.format().font.colour), (Rgb{255, 0, 0}));
   // 0.003 + 0.211 + 0.012 mbar, summed from the texts.
   EXPECT_EQ(table.totalText(), "0.226 mbar or 0.000 bar");
@@ -94,8 +95,13 @@ TEST(ProjectFile, ReadsTheVersion4FixtureAndWritesItBackByteForByte) {
 // A project of a liquid, a gas and a branch column as the calculation made them: the file holds
 // 12 + 3 · 25 lines, and saving what was read gives the same bytes.
 TEST(ProjectFile, CalculatedColumnsSurviveSavingAndOpening) {
-  MediumPanel air{.name = "Air", .isGas = true, .flowText = "100", .densityText = "1.2",
-                  .viscosityText = "18", .pressureText = "2", .temperatureInText = "20",
+  MediumPanel air{.name = "Air",
+                  .isGas = true,
+                  .flowText = "100",
+                  .densityText = "1.2",
+                  .viscosityText = "18",
+                  .pressureText = "2",
+                  .temperatureInText = "20",
                   .temperatureOutText = "20"};
   air.temperatureOutUnit = 1;  // K
   for (const bool metric : {true, false}) {
@@ -114,7 +120,9 @@ TEST(ProjectFile, CalculatedColumnsSurviveSavingAndOpening) {
     EXPECT_EQ(lines[1], metric ? "M" : "I");
     EXPECT_EQ(lines[2], "3");
     EXPECT_EQ(lines[3], "145\t150\t150\t150\t");
-    EXPECT_EQ(lines[12 + 25 + 1], "Air/gas.\t2\t20\t20\tbar\t\xB0" "C\tK");
+    EXPECT_EQ(lines[12 + 25 + 1],
+              "Air/gas.\t2\t20\t20\tbar\t\xB0"
+              "C\tK");
     // "→" is not in Windows-1252.
     EXPECT_EQ(lines[12 + 6], "pump ? tank, 1.5 m");
 
@@ -281,8 +289,7 @@ TEST(ProjectFile, DamagedFilesGiveOneErrorAndNoProject) {
       {"a row height that is no number", withLine(v4, 5, "18px"), "line 5 is not a whole number."},
       {"a colour that is no number", withLine(v4, 7, "red"), "line 7 is not a whole number."},
       {"a font size that is no number", withLine(v4, 8, ""), "line 8 is not a whole number."},
-      {"a style flag that is no number", withLine(v4, 12, "yes"),
-       "line 12 is not a whole number."},
+      {"a style flag that is no number", withLine(v4, 12, "yes"), "line 12 is not a whole number."},
       {"five gas texts", withLine(v4, 39, withGas.substr(0, withGas.rfind('\t'))),
        "line 39 holds gas data that are not six texts."},
       {"a tab in a note", withLine(v4, 19, "feed\tline"),
@@ -290,8 +297,8 @@ TEST(ProjectFile, DamagedFilesGiveOneErrorAndNoProject) {
       {"version 1 with a closing line missing", v1.substr(0, v1.rfind("0\r\n")),
        "it has 83 lines, where a project of version 1 has 25 lines per calculation and nine "
        "closing lines."},
-      {"version 1 with a font size that is no number",
-       withLine(v1, 75 + 5, "large"), "line 80 is not a whole number."},
+      {"version 1 with a font size that is no number", withLine(v1, 75 + 5, "large"),
+       "line 80 is not a whole number."},
   };
   for (const Case& c : cases) {
     const ProjectRead read = ReadProject(c.bytes, "t.dru", 3);

@@ -30,8 +30,13 @@ std::string readBytes(const char* name) {
 }
 
 std::vector<std::string> seeds() {
-  MediumPanel air{.name = "Air", .isGas = true, .flowText = "100", .densityText = "1.2",
-                  .viscosityText = "18", .pressureText = "2", .temperatureInText = "20",
+  MediumPanel air{.name = "Air",
+                  .isGas = true,
+                  .flowText = "100",
+                  .densityText = "1.2",
+                  .viscosityText = "18",
+                  .pressureText = "2",
+                  .temperatureInText = "20",
                   .temperatureOutText = "20"};
   CalcTable us(OutputSettings{false, 4});
   us.AppendColumn(typicalRoad().source());
@@ -44,9 +49,9 @@ std::vector<std::string> seeds() {
 }
 
 // Texts that probe counts, widths and flags.
-const char* const kInteresting[] = {"",   "0",          "-1",          "1",   "4.0", "2147483647",
-                                    "-2147483648", "99999999999", "abc", "\t",  "1\t2\t3",
-                                    "M",  "I",          "1\t2\t3\t4\t5\t6\t7"};
+const char* const kInteresting[] = {
+    "",    "0",  "-1",      "1", "4.0", "2147483647",         "-2147483648", "99999999999",
+    "abc", "\t", "1\t2\t3", "M", "I",   "1\t2\t3\t4\t5\t6\t7"};
 const char kBytes[] = "\t\r\n-+0123456789 ,.\xFC";
 
 std::vector<std::string> splitLines(const std::string& bytes) {
@@ -68,17 +73,30 @@ std::string mutate(std::string bytes, std::mt19937& random) {
     std::vector<std::string> lines = splitLines(bytes);
     const std::size_t line = below(lines.size());
     switch (below(8)) {
-      case 0: bytes[below(bytes.size())] ^= static_cast<char>(1u << below(8)); continue;
-      case 1: bytes[below(bytes.size())] = kBytes[below(sizeof kBytes - 1)]; continue;
-      case 2: lines[line] = std::string(kInteresting[below(std::size(kInteresting))]) + "\r\n";
+      case 0:
+        bytes[below(bytes.size())] ^= static_cast<char>(1u << below(8));
+        continue;
+      case 1:
+        bytes[below(bytes.size())] = kBytes[below(sizeof kBytes - 1)];
+        continue;
+      case 2:
+        lines[line] = std::string(kInteresting[below(std::size(kInteresting))]) + "\r\n";
         break;
-      case 3: lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line)); break;
-      case 4: lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line), lines[line]); break;
-      case 5: bytes.resize(below(bytes.size() + 1)); continue;
+      case 3:
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(line));
+        break;
+      case 4:
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(line), lines[line]);
+        break;
+      case 5:
+        bytes.resize(below(bytes.size() + 1));
+        continue;
       case 6:
         for (std::size_t i = 1 + below(60); i > 0; --i) bytes += kBytes[below(sizeof kBytes - 1)];
         continue;
-      default: std::swap(lines[line], lines[below(lines.size())]); break;
+      default:
+        std::swap(lines[line], lines[below(lines.size())]);
+        break;
     }
     bytes.clear();
     for (const std::string& text : lines) bytes += text;
@@ -89,7 +107,8 @@ std::string mutate(std::string bytes, std::mt19937& random) {
 TEST(ProjectMutation, EveryMutantEndsInAProjectOrAKnownMessage) {
   const std::regex error(
       "The project file \"m\\.dru\" can not be read:\n("
-      "it is empty\\.|its first line is neither \"4\\.0\" nor \"1\"\\.|it ends within its header\\.|"
+      "it is empty\\.|its first line is neither \"4\\.0\" nor \"1\"\\.|it ends within its "
+      "header\\.|"
       "line 2 is neither \"M\" nor \"I\"\\.|line [0-9]+ is not a whole number\\.|"
       "line 3 gives a negative number of calculations\\.|"
       "it has [0-9]+ lines, where a project of [0-9]+ calculations has [0-9]+\\.|"

@@ -70,7 +70,8 @@ TEST(TableCsv, OneRowPerTableRowAndOneColumnPerCalculation) {
 }
 
 TEST(TableCsv, AnEmptyTableHasItsLabelsOnly) {
-  const std::vector<std::string> lines = csvLines(TableCsv(CalcTable(OutputSettings{false, 2})).substr(3));
+  const std::vector<std::string> lines =
+      csvLines(TableCsv(CalcTable(OutputSettings{false, 2})).substr(3));
   ASSERT_EQ(lines.size(), 26u);
   EXPECT_EQ(lines[2], "Rate of flow in gal/min:");
   EXPECT_EQ(lines[25], "Total pressure drop:,\"0,00 psi\"");
