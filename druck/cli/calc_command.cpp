@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kHelp = R"(Usage: druck-calc [OPTIONS]
        druck-calc medium SOURCE [OPTIONS]
        druck-calc roughness|pipe|fitting [OPTIONS]
+       druck-calc --project FILE.dru [--json | --csv FILE|-]
 Computes the pressure drop of one pipe element and prints every result and message.  With
 "medium" first, prints what a property window (water, steam, air, gases, liquids, vapour
 pressures) copies into the medium panel; see druck-calc medium --help.  With "roughness", "pipe"
