@@ -5,6 +5,7 @@
 #include "cli/calc_output.h"
 #include "cli/calc_request.h"
 #include "cli/options.h"
+#include "cli/project_command.h"
 
 #include <string_view>
 
@@ -17,6 +18,7 @@ constexpr std::string_view kHelp = R"(Usage: druck-calc [OPTIONS]
        druck-calc econ --flow Q [OPTIONS]
        druck-calc pump FILE.psa [OPTIONS]
        druck-calc convert CALCULATOR [OPTIONS]
+       druck-calc --project FILE.dru [--json | --csv FILE|-]
 Computes the pressure drop of one pipe element and prints every result and message.  With
 "medium" first, prints what a property window (water, steam, air, gases, liquids, vapour
 pressures) copies into the medium panel; see druck-calc medium --help.  With "roughness", "pipe"
@@ -49,6 +51,12 @@ Medium (defaults: water, 1.0 m³/h, 998.2 kg/m³, 1002 10-6 kg/ms):
   --t2 TEXT --t2-unit UNIT        gas: temperature leaving
   --roughness TEXT  --roughness-unit mm|in.   absolute roughness (default 0.1 mm), used
                          when a turbulent element needs the friction number
+Project (instead of a calculation):
+  --project FILE.dru     print a project file's calculation columns and total: each cell under
+                         column.N.KEY, numbers in the units of the project's system (the key
+                         names them: flow_m3h or flow_gal_min, dp_mbar or dp_lbw_sqft, ...)
+  --csv FILE|-           with --project: write the table as CSV instead (UTF-8, numbers with
+                         "."), to FILE or with - to standard output
 Output:
   --json                 JSON instead of key=value lines
   --list-elements        print the element catalogue and exit
@@ -57,7 +65,8 @@ Results are in internal units: velocities m/s, hydraulic diameter and roughness 
 drops bar and mbar.
 Exit status: 0 the result would be added to the table, 1 a value could not be read, 2 wrong
 command line, 3 a value failed its check, 4 computed but rejected (laminar flow, gas pressure
-drop too big), 5 the numbers overflowed.
+drop too big), 5 the numbers overflowed.  With --project: 0 read (and the CSV written), 1 the
+file is not available or no readable project, 6 the CSV file could not be written.
 )";
 
 const OptionNames kValueOptions = {"element",
@@ -87,7 +96,9 @@ const OptionNames kValueOptions = {"element",
                                    "t2",
                                    "t2-unit",
                                    "roughness",
-                                   "roughness-unit"};
+                                   "roughness-unit",
+                                   kProjectOption,
+                                   kCsvOption};
 const OptionNames kFlags = {"json", "list-elements", "help", "gas", "liquid"};
 
 int exitStatus(CalcStatus status) {
@@ -117,6 +128,8 @@ int RunCalcCommand(std::span<const std::string> args, std::ostream& out, std::os
       out << kHelp;
       return kExitAdded;
     }
+    if (options.value(kProjectOption) != nullptr) return RunProjectCommand(options, out, err);
+    if (options.value(kCsvOption) != nullptr) throw UsageError("--csv needs --project");
     if (options.flag("list-elements")) {
       WriteElementList(options.flag("json"), out);
       return kExitAdded;

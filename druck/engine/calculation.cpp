@@ -3,9 +3,11 @@
 
 #include "engine/element_rules.h"
 #include "engine/number_text.h"
+#include "engine/units.h"
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace druck {
 namespace {
@@ -37,6 +39,36 @@ bool finite(const Velocities& v) { return allFinite({v.w1, v.w2, v.dh, v.re1, v.
 bool finite(const CalcResult& r) {
   return allFinite({r.w1, r.w2, r.dh, r.re1, r.re2, r.lambda, r.zeta, r.zetaBranch, r.dpBar,
                     r.dpBranchMbar, r.roughnessMm});
+}
+
+// Every figure that a table column or druck-calc shows of a result: the pressure drop also in
+// mbar, and every value in the US units too, because a column written in metric units can be
+// switched to US units later.  A result whose own numbers are finite can still overflow here (a
+// pressure drop of 1e306 bar is inf in mbar).
+bool shownFiguresFinite(const CalcRequest& q, const CalcResult& r) {
+  if (!allFinite({r.dpBar * 1000})) return false;
+  const std::pair<UsQuantity, double> shown[] = {
+      {UsQuantity::Flow, q.flowM3h},
+      {UsQuantity::Density, q.densityKgM3},
+      {UsQuantity::Viscosity, q.viscosityMicroPaS},
+      {UsQuantity::Velocity, r.w1},
+      {UsQuantity::Velocity, r.w2},
+      {UsQuantity::Roughness, r.roughnessMm},
+      {UsQuantity::PressureDropPsi, r.dpBar},
+      {UsQuantity::PressureDropLbwSqFt, r.dpBar},
+      {UsQuantity::BranchPressureDrop, r.dpBranchMbar},
+  };
+  for (const auto& [quantity, value] : shown) {
+    if (!std::isfinite(ToUS(quantity, value))) return false;
+  }
+  // A dimension is shown in the US unit of its pair, whichever that is.
+  for (const double v : q.v) {
+    for (const UsQuantity dimension :
+         {UsQuantity::DimensionMm, UsQuantity::DimensionM, UsQuantity::DimensionM2}) {
+      if (!std::isfinite(ToUS(dimension, v))) return false;
+    }
+  }
+  return true;
 }
 
 // Replaces every non-finite number of a failed result by 0, so none can reach a display.
@@ -234,7 +266,7 @@ void ComputeZetaAndDp(CalcRequest& request, const Velocities& velocities,
   }
 
   res.dpBar *= request.quantity;
-  if (!finite(res)) {
+  if (!finite(res) || !shownFiguresFinite(request, res)) {
     arithmeticFailure(mode, outcome);
     return;
   }

@@ -9,7 +9,8 @@
 
 namespace druck {
 
-enum class MessageIcon { Error, Information };
+// Warning: something the user should know that does not stop the work (a data file missing).
+enum class MessageIcon { Error, Information, Warning };
 
 // The input fields a message can point at.  The element panel's V1..V4 and quantity, the medium
 // panel's three values, the branch-flow window, the gas data window and the roughness question.

@@ -66,6 +66,9 @@ std::string exponentForm(double x) {
 }  // namespace
 
 std::string FormatNumber(double x, int decimals, bool allowExponent) {
+  // The total of cells read from a file can pass the largest number; it reads "inf" then, not a
+  // broken exponent form.
+  if (!std::isfinite(x)) return ShortestText(x);
   if (allowExponent && x > 9999) return exponentForm(x);
   // The field width IntegerDigits(x) + decimals never exceeds the printed length, so fixed
   // notation needs no padding.

@@ -25,7 +25,8 @@ int IntegerDigits(double x);
 
 // `x` in fixed notation with `decimals` decimals, point as separator.  With `allowExponent` a
 // value above 9999 is written instead as ' 1.23E+0005': a blank, one digit, '.', two digits,
-// 'E', the exponent's sign and four exponent digits (11 characters).
+// 'E', the exponent's sign and four exponent digits (11 characters).  A value that is not finite
+// is written "inf", "-inf" or "nan".
 std::string FormatNumber(double x, int decimals, bool allowExponent);
 
 // A Reynolds number as the table shows it: no decimals up to 9999, above that the exponent form

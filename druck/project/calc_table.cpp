@@ -101,6 +101,7 @@ void CalcTable::ResetTable() {
   m_totalText = m_output.metricUnits ? "0,00 bar" : "0,00 psi";
   m_projectName = std::string(kNewProjectName);
   m_modified = false;
+  m_format = TableFormat{};
 }
 
 const CalcTable::Cell* CalcTable::findCell(int column, int row) const {
@@ -273,8 +274,13 @@ std::optional<Message> CalcTable::AppendColumn(const ColumnSource& source) {
 }
 
 void CalcTable::UpdateTotal() {
+  // The sum of the pressure drops as the cells show them (not of the exact values behind them),
+  // so that a project shows the same total before it is saved and after it is opened again.
   double sum = 0;
-  for (int c = 1; c < columnCount(); ++c) sum += number(c, TableRow::DpSmall);
+  for (int c = 1; c < columnCount(); ++c) {
+    const NumberRead shown = ReadNumber(text(c, TableRow::DpSmall));
+    if (shown.ok) sum += shown.value;
+  }
   const int d = m_output.decimalPlaces;
   if (m_output.metricUnits) {
     m_totalText = FormatNumber(sum, d, true) + " mbar or " +
@@ -377,6 +383,25 @@ bool CalcTable::SetSpecification(int column, std::string_view text) {
 
 void CalcTable::SetNextSpecification(std::string_view text) {
   setText(columnCount() - 1, TableRow::Specification, text);
+}
+
+int CalcTable::columnWidth(int column) const {
+  if (column < 0 || column >= columnCount()) return 0;
+  return m_columns[static_cast<std::size_t>(column)].width;
+}
+
+void CalcTable::setColumnWidth(int column, int width) {
+  if (column < 0 || column >= columnCount()) return;
+  m_columns[static_cast<std::size_t>(column)].width = width;
+}
+
+void CalcTable::AppendStoredColumn(const std::array<std::string, kTableRows>& cells,
+                                   std::optional<GasRecord> gas, int width) {
+  const int c = columnCount() - 1;
+  m_columns.emplace_back();
+  for (int row = 0; row < kTableRows; ++row) setText(c, row, cells[static_cast<std::size_t>(row)]);
+  setGasRecord(c, std::move(gas));
+  setColumnWidth(c, width);
 }
 
 std::string CalcTable::ClipboardText() const {

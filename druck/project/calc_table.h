@@ -9,11 +9,13 @@
 #include "engine/medium_inputs.h"
 #include "engine/messages.h"
 #include "engine/units.h"
+#include "project/table_format.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace druck {
@@ -162,6 +164,20 @@ class CalcTable {
   bool modified() const { return m_modified; }
   void setModified(bool modified) { m_modified = modified; }
 
+  // What a project file keeps beside the cells.  The width of column 0 .. n + 1 in pixels, 0 when
+  // the column has no width of its own and shows the default one.
+  int columnWidth(int column) const;
+  void setColumnWidth(int column, int width);
+  // The table font and row height; a new table has the defaults.
+  const TableFormat& format() const { return m_format; }
+  void setFormat(TableFormat format) { m_format = std::move(format); }
+
+  // Adds a column as a project file stores it, before the empty last column: its 25 texts as they
+  // are (TAB, CR, LF become blanks), its gas record and its width.  Neither the total nor the
+  // modified flag change; call UpdateTotal once every column is in.
+  void AppendStoredColumn(const std::array<std::string, kTableRows>& cells,
+                          std::optional<GasRecord> gas, int width);
+
  private:
   struct Cell {
     std::string text;
@@ -170,6 +186,7 @@ class CalcTable {
   struct Column {
     std::array<Cell, kTableRows> cells;
     std::optional<GasRecord> gas;
+    int width = 0;  // pixels, 0 for the default
   };
 
   const Cell* findCell(int column, int row) const;
@@ -184,6 +201,7 @@ class CalcTable {
   std::string m_totalText;
   std::string m_projectName{kNewProjectName};
   bool m_modified = false;
+  TableFormat m_format;
 };
 
 }  // namespace druck

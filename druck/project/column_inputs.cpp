@@ -125,4 +125,13 @@ bool CopyColumnToInputs(const CalcTable& table, int column, ElementPanel& elemen
   return true;
 }
 
+std::optional<Message> UnknownElementMessage(const CalcTable& table, int column) {
+  if (!table.isCalculationColumn(column)) return std::nullopt;
+  const std::string elementName = splitAtLastSlash(table.text(column, TableRow::Element)).first;
+  if (FindElementByName(elementName)) return std::nullopt;
+  return Message{"The element of column " + std::to_string(column) + ", \"" + elementName +
+                     "\", is not known to this program.\nThe input windows stay as they are.",
+                 MessageIcon::Error, Field::None};
+}
+
 }  // namespace druck

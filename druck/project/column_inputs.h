@@ -5,8 +5,10 @@
 
 #include "engine/catalogue.h"
 #include "engine/medium_inputs.h"
+#include "engine/messages.h"
 #include "project/calc_table.h"
 
+#include <optional>
 #include <string>
 
 namespace druck {
@@ -22,5 +24,10 @@ struct RoughnessInput {
 // changed, when `column` is not a calculation column or names no element of the catalogue.
 bool CopyColumnToInputs(const CalcTable& table, int column, ElementPanel& element,
                         MediumPanel& medium, RoughnessInput& roughness);
+
+// The message for a calculation column whose element the catalogue does not know (a project of
+// another version or language): it names the column and the element, and the inputs stay as they
+// are.  nullopt for a known element or a column that is no calculation.
+std::optional<Message> UnknownElementMessage(const CalcTable& table, int column);
 
 }  // namespace druck

@@ -2,12 +2,15 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
 
 #include "ui/main_window.h"
+#include "ui/project_commands.h"
 
 namespace druck {
 
@@ -26,11 +29,24 @@ int runApplication(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("druck");
+  // Relative names on the command line are taken from the folder the program was started in.
+  const QString startFolder = QDir::currentPath();
+  QStringList arguments = QApplication::arguments().mid(1);
+  if (const qsizetype at = arguments.indexOf("--screenshot"); at >= 0) arguments.remove(at, 2);
+  const QString project = ProjectFileFromArguments(arguments, startFolder);
+
   TMyWindow window;
   window.show();
   if (!screenshot.isEmpty()) {
+    if (!project.isEmpty()) window.projectCommands().OpenProjectFile(project);
     QApplication::processEvents();
     return window.grab().save(screenshot, "PNG") ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  // The project opens once the windows are on the screen, so that a message has its place.
+  if (!project.isEmpty()) {
+    QTimer::singleShot(0, &window, [&window, project] {
+      window.projectCommands().OpenProjectFile(project);
+    });
   }
   return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "ui/element_pictures.h"
 #include "ui/input_windows.h"
 #include "ui/message_service.h"
+#include "ui/project_commands.h"
 #include "ui/property_dialogs.h"
 #include "ui/reference_databases.h"
 #include "ui/roughness_dialog.h"
@@ -44,9 +45,6 @@
 
 namespace druck {
 namespace {
-
-const QString kSavingUnavailable =
-    "Saving of projects is not available in this version.\nThe project stays as it is.";
 
 // A text field of `characters` digits.
 QLineEdit* numberEdit(const char* name, int characters, QWidget* parent) {
@@ -133,10 +131,15 @@ TMyWindow::TMyWindow(MessageService* messages, QWidget* parent)
   m_roughness->setRoughnessDatabase(&m_databases->roughness());
   m_tools = new CalculateTools(*this, m_messages);
 
+  m_project = new ProjectCommands(m_messages, *m_document, *m_tableWindow, *this, [this] {
+    m_tableWindow->commitEdit();
+    m_shortDisplay->commitEdit();
+  });
+  m_tableWindow->setProjectActions(m_project->openAction(), m_project->saveAction());
+
   createMenus();
   connect(m_tableWindow, &TAusgabe_Fenster::copyToInputsRequested, this,
           [this](int column) { guarded([&] { CopyToEditWindows(column); }); });
-  connect(m_tableWindow, &TAusgabe_Fenster::saveRequested, this, &TMyWindow::savingUnavailable);
   connect(m_document, &TableDocument::changed, this, &TMyWindow::updateMenus);
 
   showElement(InitialElementPanel());
@@ -359,10 +362,10 @@ void TMyWindow::createMenus() {
   auto later = [](QAction* action) { action->setEnabled(false); };
 
   QMenu* file = menuBar()->addMenu("&File");
-  file->addAction("&New project", this, [this] { guarded([this] { NewProject1Click(); }); });
-  later(file->addAction("&Open project..."));
-  later(file->addAction("&Save project"));
-  later(file->addAction("Save project &as..."));
+  file->addActions({m_project->newAction(), m_project->openAction(), m_project->saveAction(),
+                    m_project->saveAsAction()});
+  file->addSeparator();
+  file->addAction(m_project->exportCsvAction());
   file->addSeparator();
   file->addAction("E&xit", this, &QWidget::close);
 
@@ -671,28 +674,13 @@ void TMyWindow::BerechnungsschalterClick() {
   m_tableWindow->scrollToEnd();
 }
 
-void TMyWindow::NewProject1Click() {
-  if (!m_document->table().isEmpty()) {
-    const Answer answer =
-        m_messages.ask(this, "Attention!", "Save the existing project?", Answer::No);
-    if (answer == Answer::Cancel) return;
-    if (answer == Answer::Yes) {
-      // A project that cannot be saved is not thrown away.
-      savingUnavailable();
-      return;
-    }
-  }
-  m_document->edit().ResetTable();
-  m_document->notifyChanged();
-  m_tableWindow->show();
-}
-
-void TMyWindow::savingUnavailable() {
-  m_messages.inform(this, Message{kSavingUnavailable.toStdString(), MessageIcon::Information,
-                                  Field::None});
-}
+void TMyWindow::NewProject1Click() { m_project->NewProject(); }
 
 void TMyWindow::CopyToEditWindows(int column) {
+  if (const std::optional<Message> unknown = UnknownElementMessage(m_document->table(), column)) {
+    showMessages({*unknown});
+    return;
+  }
   ElementPanel element = elementPanel();
   MediumPanel medium = mediumPanel();
   RoughnessInput roughness = m_roughness->input();
@@ -730,18 +718,18 @@ void TMyWindow::placeSideWindows() {
   // The window manager's frame of a window not yet shown is unknown: take the main window's, and
   // at least room for a title bar.
   const QSize decoration = (frame.size() - size()).expandedTo(QSize(0, 30));
-  // Below the main window, as high as the screen leaves room for (a table of at least a dozen
-  // rows); on a low screen beside it instead.
-  constexpr int kMinimumTableHeight = 260;
+  // The table window shows every row: below the main window where that leaves room for it, else
+  // beside it where a label column and a calculation fit, else as low on the screen as it fits,
+  // over the lower part of the main window.
+  m_tableWindow->resize(m_tableWindow->width(), m_tableWindow->fullHeight());
   const int below = screen.bottom() - frame.bottom() - 8 - decoration.height();
   const int right = frame.right() + 8;
-  if (below >= kMinimumTableHeight || screen.isEmpty()) {
-    if (!screen.isEmpty()) {
-      m_tableWindow->resize(m_tableWindow->width(), std::min(m_tableWindow->height(), below));
-    }
+  const int roomBeside = screen.right() + 1 - right - decoration.width();
+  if (screen.isEmpty() || below >= m_tableWindow->height() ||
+      roomBeside < m_tableWindow->leastWidth()) {
     placeOnScreen(m_tableWindow, {frame.left(), frame.bottom() + 8}, screen, decoration);
   } else {
-    m_tableWindow->resize(std::max(420, screen.right() - right), m_tableWindow->height());
+    m_tableWindow->resize(std::min(m_tableWindow->width(), roomBeside), m_tableWindow->height());
     placeOnScreen(m_tableWindow, {right, screen.top()}, screen, decoration);
   }
   // The short display takes the room right of the main window where that is wide enough.
@@ -754,6 +742,8 @@ void TMyWindow::placeSideWindows() {
   placeOnScreen(m_surfaceWindow, {right, frame.top()}, screen, decoration);
   placeOnScreen(m_branchWindow, {right, frame.top()}, screen, decoration);
   m_tableWindow->show();
+  // Where the table window lies over the main window, the main window stays in front.
+  raise();
   activateWindow();
 }
 
@@ -765,6 +755,11 @@ void TMyWindow::showEvent(QShowEvent* event) {
 }
 
 void TMyWindow::closeEvent(QCloseEvent* event) {
+  // A modified project is saved, or given up, only when the user says so.
+  if (!m_project->MayClose()) {
+    event->ignore();
+    return;
+  }
   for (QWidget* window : std::initializer_list<QWidget*>{
            m_tableWindow, m_shortDisplay, m_gasWindow, m_surfaceWindow, m_branchWindow}) {
     window->close();

@@ -25,6 +25,7 @@ namespace druck {
 
 class CalculateTools;
 class MessageService;
+class ProjectCommands;
 class PropertyDialog;
 class ReferenceDatabases;
 class TableDocument;
@@ -57,6 +58,8 @@ class TMyWindow : public QMainWindow {
   MediumPanel mediumPanel() const;
 
   TableDocument& document() const { return *m_document; }
+  // New, Open, Save, Save as, the CSV export and the question at exit.
+  ProjectCommands& projectCommands() const { return *m_project; }
   TAusgabe_Fenster* tableWindow() const { return m_tableWindow; }
   TKurzAnzeige* shortDisplay() const { return m_shortDisplay; }
   TRauDialog* roughnessDialog() const { return m_roughness; }
@@ -126,7 +129,6 @@ class TMyWindow : public QMainWindow {
   void showMedium(const MediumPanel& panel);
   void showExtraWindows();
   void showMessages(const Messages& messages);
-  void savingUnavailable();
   void updateMenus();
   void updateEditMenu();
   void placeSideWindows();
@@ -137,6 +139,7 @@ class TMyWindow : public QMainWindow {
 
   MessageService& m_messages;
   TableDocument* m_document;
+  ProjectCommands* m_project = nullptr;
   ElementKind m_kind{1, 1};
   // What the element panel shows beyond its widgets: option caption, items and extra window.
   ElementPanel m_shownElement;

@@ -11,6 +11,8 @@ class ScreenMessageService : public MessageService {
   void inform(QWidget* parent, const Message& message) override {
     if (message.icon == MessageIcon::Error) {
       QMessageBox::critical(parent, "Error", MessageText(message));
+    } else if (message.icon == MessageIcon::Warning) {
+      QMessageBox::warning(parent, "Warning", MessageText(message));
     } else {
       QMessageBox::information(parent, "Information", MessageText(message));
     }

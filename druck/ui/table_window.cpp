@@ -5,6 +5,8 @@
 #include "ui/text.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
+#include <QPalette>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +17,10 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace druck {
 
@@ -83,12 +89,67 @@ class CalcTableModel : public QAbstractTableModel {
   int m_shownColumns = -1;
 };
 
+// The view of the table.  Scrolled sideways to its end, a table view aligns its last column (here
+// the empty place of the next calculation) with its right edge, and so shows a slice of a column
+// beside the label column.  This one ends with the last calculation instead: as many whole
+// columns as fit, the last calculation among them, and the empty column cut at the right edge.
+class CalcTableView : public QTableView {
+ public:
+  using QTableView::QTableView;
+
+ protected:
+  void scrollContentsBy(int dx, int dy) override {
+    QTableView::scrollContentsBy(dx, dy);
+    endAtTheLastCalculation();
+  }
+  void updateGeometries() override {
+    QTableView::updateGeometries();
+    endAtTheLastCalculation();
+  }
+
+ private:
+  void endAtTheLastCalculation() {
+    const QScrollBar* bar = horizontalScrollBar();
+    QHeaderView* header = horizontalHeader();
+    const int last = header->count() - 2;  // the last calculation; the empty column follows
+    if (bar->maximum() == 0 || bar->value() != bar->maximum() || last < 0) return;
+    const auto width = [header](int visual) {
+      return header->sectionSize(header->logicalIndex(visual));
+    };
+    int first = last;
+    int used = width(last);
+    while (first > 0 && used + width(first - 1) <= viewport()->width()) used += width(--first);
+    const int position = header->sectionPosition(header->logicalIndex(first));
+    if (header->offset() == position) return;
+    header->setOffset(position);
+    viewport()->update();
+  }
+};
+
 namespace {
 
-// Default widths of the title column and of the other columns, and the row height, in pixels.
-constexpr int kTitleColumnWidth = 145;
-constexpr int kColumnWidth = 150;
-constexpr int kRowHeight = 16;
+// Widths and row heights a project may ask for, in pixels, and font sizes in points: a damaged or
+// foreign file cannot make the table unusable.
+constexpr int kMaxColumnWidth = 2000;
+constexpr int kMaxRowHeight = 200;
+constexpr int kMinFontSize = 4;
+constexpr int kMaxFontSize = 72;
+// The name of the classic dialog font that project files carry; it stands for the program's own
+// standard font, at that font's size for its standard 8 points.
+constexpr std::string_view kStandardFontName = "MS Sans Serif";
+constexpr int kStandardFontSize = 8;
+
+// The widest row label of both unit systems in `metrics`, so that no label is ever cut.
+int widestLabel(const QFontMetrics& metrics) {
+  int widest = 0;
+  for (const bool metric : {true, false}) {
+    const CalcTable labels(OutputSettings{metric, 3});
+    for (int row = 0; row < kTableRows; ++row) {
+      widest = std::max(widest, metrics.horizontalAdvance(toQString(labels.text(0, row))));
+    }
+  }
+  return widest;
+}
 
 }  // namespace
 
@@ -96,31 +157,24 @@ TAusgabe_Fenster::TAusgabe_Fenster(TableDocument& document, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_document(document) {
   setObjectName("Ausgabe_Fenster");
   m_model = new CalcTableModel(document, this);
-  m_grid = new QTableView(this);
+  m_grid = new CalcTableView(this);
   m_grid->setObjectName("Tabelle");
   m_grid->setModel(m_model);
   m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
   m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
   m_grid->setWordWrap(false);
+  // Sideways the view moves by whole columns, so that no slice of a column shows beside the
+  // label column.
+  m_grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   QHeaderView* columns = m_grid->horizontalHeader();
   columns->setSectionsMovable(true);
-  columns->setDefaultSectionSize(kColumnWidth);
+  columns->setDefaultSectionSize(kDefaultColumnWidth);
   columns->setHighlightSections(true);
   QHeaderView* rows = m_grid->verticalHeader();
   rows->setSectionResizeMode(QHeaderView::Fixed);
-  rows->setDefaultSectionSize(std::max(kRowHeight, fontMetrics().height() + 4));
   rows->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  // The labels are never cut: the title column is at least as wide as its longest label.
-  int widest = 0;
-  for (const bool metric : {true, false}) {
-    const CalcTable labels(OutputSettings{metric, 3});
-    for (int row = 0; row < kTableRows; ++row) {
-      widest = std::max(widest,
-                        fontMetrics().horizontalAdvance(QString::fromStdString(labels.text(0, row))));
-    }
-  }
-  rows->setFixedWidth(std::max(kTitleColumnWidth, widest + 16));
+  m_standardFont = m_grid->font();
   setCentralWidget(m_grid);
 
   // The first row of the table, the calculation numbers, is the column header; its label sits in
@@ -136,10 +190,9 @@ TAusgabe_Fenster::TAusgabe_Fenster(TableDocument& document, QWidget* parent)
   tools->setObjectName("TableToolBar");
   tools->setMovable(false);
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  m_tools = tools;
   m_delete = tools->addAction("Delete select column", this, &TAusgabe_Fenster::DeleteColumnClick);
   m_delete->setObjectName("DeleteColumnBtn");
-  m_save = tools->addAction("Save project", this, &TAusgabe_Fenster::saveRequested);
-  m_save->setObjectName("SaveBtn");
   m_copy = tools->addAction("Copy table to clipboard", this, &TAusgabe_Fenster::CopyTableClick);
   m_copy->setObjectName("CopyTableBtn");
   m_copyToInputs = tools->addAction("Copy to edit-windows", this,
@@ -156,14 +209,15 @@ TAusgabe_Fenster::TAusgabe_Fenster(TableDocument& document, QWidget* parent)
 
   connect(&document, &TableDocument::changed, this, &TAusgabe_Fenster::refresh);
   connect(columns, &QHeaderView::sectionMoved, this, &TAusgabe_Fenster::columnDragged);
+  connect(columns, &QHeaderView::sectionResized, this, &TAusgabe_Fenster::columnResized);
   connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TAusgabe_Fenster::updateActions);
   connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TAusgabe_Fenster::updateActions, Qt::UniqueConnection);
   });
-  resize(rows->width() + 4 * kColumnWidth + 24, 24 * rows->defaultSectionSize() + 110);
   refresh();
+  resize(rows->width() + 4 * kDefaultColumnWidth + 24, fullHeight());
 }
 
 TAusgabe_Fenster::~TAusgabe_Fenster() {
@@ -208,9 +262,72 @@ void TAusgabe_Fenster::commitEdit() {
   if (focus != nullptr && focus->parentWidget() == m_grid->viewport()) m_grid->setFocus();
 }
 
+void TAusgabe_Fenster::setProjectActions(QAction* open, QAction* save) {
+  m_tools->insertAction(m_delete, open);
+  m_tools->insertAction(m_delete, save);
+  m_save = save;
+}
+
+int TAusgabe_Fenster::fullHeight() const {
+  const int frame = 2 * m_grid->frameWidth();
+  return m_tools->sizeHint().height() + m_grid->horizontalHeader()->sizeHint().height() +
+         (kTableRows - 1) * m_grid->verticalHeader()->defaultSectionSize() +
+         m_grid->horizontalScrollBar()->sizeHint().height() + frame +
+         statusBar()->sizeHint().height();
+}
+
+int TAusgabe_Fenster::leastWidth() const {
+  return m_grid->verticalHeader()->width() + kDefaultColumnWidth +
+         m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth();
+}
+
+void TAusgabe_Fenster::storeColumnWidths() {
+  CalcTable& table = m_document.edit();
+  table.setColumnWidth(0, m_grid->verticalHeader()->width());
+  for (int column = 1; column < table.columnCount() - 1; ++column) {
+    table.setColumnWidth(column, m_grid->columnWidth(column - 1));
+  }
+}
+
+void TAusgabe_Fenster::applyFormat() {
+  const TableFormat& format = m_document.table().format();
+  QFont font = m_standardFont;
+  const TableFont& stored = format.font;
+  if (stored.name == kStandardFontName) {
+    if (stored.sizePt > 0) {
+      font.setPointSizeF(m_standardFont.pointSizeF() * stored.sizePt / kStandardFontSize);
+    }
+  } else {
+    if (!stored.name.empty()) font.setFamily(toQString(stored.name));
+    if (stored.sizePt > 0) font.setPointSize(std::clamp(stored.sizePt, kMinFontSize, kMaxFontSize));
+  }
+  font.setBold(stored.bold);
+  font.setItalic(stored.italic);
+  font.setUnderline(stored.underline);
+  font.setStrikeOut(stored.strikeOut);
+  m_grid->setFont(font);
+  QPalette palette = m_grid->palette();
+  const std::optional<Rgb> colour = ColourRgb(stored.colour);
+  palette.setColor(QPalette::Text, colour ? QColor(colour->red, colour->green, colour->blue)
+                                          : QApplication::palette().color(QPalette::Text));
+  m_grid->setPalette(palette);
+
+  const QFontMetrics metrics(font);
+  QHeaderView* rows = m_grid->verticalHeader();
+  rows->setDefaultSectionSize(
+      std::max(std::clamp(format.rowHeight, 0, kMaxRowHeight), metrics.height() + 4));
+  // The title column is as wide as the project asks, and never narrower than its longest label.
+  const int title = m_document.table().columnWidth(0);
+  rows->setFixedWidth(std::max(title > 0 ? std::min(title, kMaxColumnWidth)
+                                         : kDefaultTitleColumnWidth,
+                               widestLabel(metrics) + 16));
+}
+
 void TAusgabe_Fenster::refresh() {
   const CalcTable& table = m_document.table();
-  setWindowTitle(QString::fromStdString(table.projectName()));
+  setWindowTitle(QString::fromStdString(table.projectName()) + "[*]");
+  setWindowModified(table.modified());
+  applyFormat();
   m_corner->setText(QString::fromStdString(table.text(0, 0)));
   m_total->setText(QString::fromStdString(table.totalText()));
   // A new or removed column resets the view; the current cell stays where it was when it still
@@ -223,19 +340,31 @@ void TAusgabe_Fenster::refresh() {
       currentColumn < m_model->columnCount()) {
     m_grid->setCurrentIndex(m_model->index(currentRow, currentColumn));
   }
-  // A column is never narrower than the default width, and wide enough for its longest text.
+  // A column is as wide as the project asks (the default width when it asks for none) and wide
+  // enough for its longest text.
+  m_fitting = true;
   for (int column = 0; column < m_model->columnCount(); ++column) {
+    const int stored = table.columnWidth(column + 1);
     m_grid->resizeColumnToContents(column);
-    if (m_grid->columnWidth(column) < kColumnWidth) m_grid->setColumnWidth(column, kColumnWidth);
+    const int least = stored > 0 ? std::min(stored, kMaxColumnWidth) : kDefaultColumnWidth;
+    if (m_grid->columnWidth(column) < least) m_grid->setColumnWidth(column, least);
   }
+  m_fitting = false;
+  placeCornerLabel();
   updateActions();
+}
+
+void TAusgabe_Fenster::columnResized(int logical, int, int newSize) {
+  // A width the user drags is kept with the column (and saved with the project).
+  if (!m_fitting && m_document.table().isCalculationColumn(logical + 1)) {
+    m_document.edit().setColumnWidth(logical + 1, newSize);
+  }
 }
 
 void TAusgabe_Fenster::updateActions() {
   const CalcTable& table = m_document.table();
   const bool any = !table.isEmpty();
   m_delete->setEnabled(any);
-  m_save->setEnabled(any);
   m_copy->setEnabled(any);
   m_copyToInputs->setEnabled(table.isCalculationColumn(selectedColumn()));
 }

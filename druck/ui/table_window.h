@@ -2,11 +2,13 @@
 // status line.  Columns can be dragged to another place; only the "Specification (user):" row is editable.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 
 class QAction;
 class QLabel;
 class QTableView;
+class QToolBar;
 
 namespace druck {
 
@@ -25,6 +27,15 @@ class TAusgabe_Fenster : public QMainWindow {
   void selectColumn(int column);
   void scrollToEnd();
 
+  // Puts the project commands "Open project" and "Save project" at the front of the toolbar.
+  void setProjectActions(QAction* open, QAction* save);
+  // The widths the window shows become the project's (before it is saved).
+  void storeColumnWidths();
+  // The height that shows every row of the table, and the width that shows the labels and one
+  // calculation.
+  int fullHeight() const;
+  int leastWidth() const;
+
   QTableView* grid() const { return m_grid; }
   QAction* deleteColumnAction() const { return m_delete; }
   QAction* saveAction() const { return m_save; }
@@ -42,7 +53,6 @@ class TAusgabe_Fenster : public QMainWindow {
 
  signals:
   void copyToInputsRequested(int column);
-  void saveRequested();
   void visibilityChanged(bool visible);
 
  protected:
@@ -51,7 +61,9 @@ class TAusgabe_Fenster : public QMainWindow {
 
  private:
   void refresh();
+  void applyFormat();
   void updateActions();
+  void columnResized(int logical, int oldSize, int newSize);
   void columnDragged(int logical, int oldVisual, int newVisual);
   void placeCornerLabel();
 
@@ -59,8 +71,11 @@ class TAusgabe_Fenster : public QMainWindow {
   CalcTableModel* m_model;
   QTableView* m_grid;
   QLabel* m_corner;
+  QToolBar* m_tools;
+  QFont m_standardFont;
   QAction* m_delete;
-  QAction* m_save;
+  QAction* m_save = nullptr;
+  bool m_fitting = false;  // the window itself sets the widths
   QAction* m_copy;
   QAction* m_copyToInputs;
   QLabel* m_totalCaption;

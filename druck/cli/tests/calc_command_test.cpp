@@ -74,6 +74,8 @@ TEST(DruckCalc, ExitStatusSaysWhatHappened) {
       {{"--element", "9.1", "--v1", "100", "--v2", "81"}, kExitInvalid, "invalid"},
       {{"--element", "7.1", "--flow", "0.1"}, kExitRejected, "rejected"},
       {{"--flow", "1e300"}, kExitFailed, "failed"},
+      // A finite pressure drop in bar whose mbar value overflows is no result either.
+      {{"--flow", "100", "--quantity", "1e308"}, kExitFailed, "failed"},
       {{"--element", "9.1", "--v1", "100", "--v2", "80", "--flow", "20"}, kExitAdded, "added"},
       // The branch flow is read and then checked against zero and the main flow: an empty or zero
       // field is unreadable, a negative or too large one fails its check.

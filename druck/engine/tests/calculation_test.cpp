@@ -253,6 +253,38 @@ TEST(Calculate, NonFiniteNumbersBecomeTheFailureMessage) {
   }
 }
 
+// Every figure a column shows must be finite, in both unit systems, before it is added.  10 m of
+// water column is 0.97923 bar (H·ρ·g/10⁵); 1 bar = 1000 mbar = 14.504 psi = 2088.5 lbw./sq.ft.;
+// 1 m³/h = 4.4029 gal/min.  The largest double is 1.797e308.
+TEST(Calculate, EveryShownFigureIsFiniteBeforeAColumnIsAdded) {
+  FixedRoughness roughness(0.1);
+  struct Case {
+    const char* what;
+    double quantity;
+    double flowM3h;
+    CalcStatus status;
+  };
+  const Case cases[] = {
+      {"9.8e303 bar, 2.0e307 lbw./sq.ft.: every figure finite", 1e304, 1, CalcStatus::Added},
+      {"9.8e304 bar: 9.8e307 mbar, but 2.0e308 lbw./sq.ft.", 1e305, 1, CalcStatus::Overflow},
+      {"9.8e305 bar: 9.8e308 mbar", 1e306, 1, CalcStatus::Overflow},
+      {"1e308 m³/h: 4.4e308 gal/min", 1, 1e308, CalcStatus::Overflow},
+  };
+  for (const Case& c : cases) {
+    CalcRequest riser = water({10, 1}, {10, 0, 0, 0}, c.flowM3h);
+    riser.quantity = c.quantity;
+    const CalcOutcome out = Calculate(riser, roughness);
+    EXPECT_EQ(out.status, c.status) << c.what;
+    if (c.status == CalcStatus::Overflow) {
+      ASSERT_EQ(out.messages.size(), 1u) << c.what;
+      EXPECT_EQ(out.messages[0].text, kArithmeticFailureMessage) << c.what;
+      EXPECT_TRUE(std::isfinite(out.result.dpBar)) << c.what;
+    } else {
+      EXPECT_NEAR(out.result.dpBar / 1e303, 9.7923, 1e-4) << c.what;
+    }
+  }
+}
+
 TEST(Calculate, OrificeInformationMessagesLetTheCalculationGoOn) {
   FixedRoughness roughness(0.1);
   struct Case {

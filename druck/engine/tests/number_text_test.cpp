@@ -77,6 +77,8 @@ TEST(FormatNumber, FixedAndExponentForms) {
       {99999, 3, true, " 1.00E+0005"},   // mantissa rounds up into the next decade
       {1.5e12, 0, true, " 1.50E+0012"},  {123456, 2, false, "123456.00"},
       {0.0001234, 6, false, "0.000123"},
+      {INFINITY, 3, true, "inf"},        // a total beyond the largest number
+      {-INFINITY, 3, false, "-inf"},
   };
   for (const FormatCase& c : cases) {
     EXPECT_EQ(FormatNumber(c.x, c.decimals, c.exponent), c.text) << c.x;

@@ -238,6 +238,16 @@ TEST(CalcTable, TotalSumsRow23AndDeletingRenumbers) {
   EXPECT_EQ(table.totalText(), "0.000 mbar or 0.000 bar");
 }
 
+// The total adds row 23 as the cells show it, so that it is the same after saving and opening
+// the project: twice 2.6467e-3 mbar shows "0.003" each and totals 0.006 (not 0.005293 → "0.005").
+TEST(CalcTable, TotalAddsThePressureDropsAsShown) {
+  CalcTable table;
+  table.AppendColumn(typicalRoad().source());
+  table.AppendColumn(typicalRoad().source());
+  EXPECT_EQ(table.text(1, 23), "0.003");
+  EXPECT_EQ(table.totalText(), "0.006 mbar or 0.000 bar");
+}
+
 TEST(CalcTable, MovingColumnsKeepsTheEmptyColumnLast) {
   CalcTable table;
   table.AppendColumn(typicalRoad().source());

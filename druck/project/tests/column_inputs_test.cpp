@@ -139,5 +139,21 @@ TEST(CopyColumnToInputs, OnlyCalculationColumnsWithAKnownElementAreCopied) {
   EXPECT_EQ(in.medium.name, "Oil");
 }
 
+// A column of a project from another version or language names an element this catalogue does
+// not know: the message names the column and the element.
+TEST(UnknownElementMessage, NamesTheColumnAndTheElement) {
+  CalcTable table;
+  table.AppendColumn(typicalRoad().source());
+  table.AppendColumn(typicalRoad().source());
+  EXPECT_FALSE(UnknownElementMessage(table, 2).has_value());
+  EXPECT_FALSE(UnknownElementMessage(table, 3).has_value());  // the empty last column
+  table.setText(2, 7, "Kreisrohr/a/2");
+  const std::optional<Message> message = UnknownElementMessage(table, 2);
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(message->text,
+            "The element of column 2, \"Kreisrohr/a\", is not known to this program.\nThe input "
+            "windows stay as they are.");
+}
+
 }  // namespace
 }  // namespace druck

@@ -1,8 +1,9 @@
 // The main window driven like a user does: choosing elements, typing, calculating with the
 // roughness question, the messages with their focus, gas and liquid, the extra windows and
-// "&New project".
+// "&New project" with its save question.
 #include "ui/input_windows.h"
 #include "ui/main_window.h"
+#include "ui/project_commands.h"
 #include "ui/short_display.h"
 #include "ui/table_document.h"
 #include "ui/table_window.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -69,7 +72,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.findChild<QComboBox*>("Menge_Einheit")->currentText(), QString("m³/h"));
     // The table window appears with the main window, empty and titled like a new project.
     QVERIFY(window.tableWindow()->isVisible());
-    QCOMPARE(window.tableWindow()->windowTitle(), QString("NONAME.DRU"));
+    QCOMPARE(window.tableWindow()->windowTitle(), QString("NONAME.DRU[*]"));
+    QVERIFY(!window.tableWindow()->isWindowModified());
     QCOMPARE(window.tableWindow()->totalLabel()->text(), QString("0,00 bar"));
   }
 
@@ -346,7 +350,9 @@ class MainWindowTest : public QObject {
 
   void newProjectAsksBeforeDiscardingTheTable() {
     AnsweringMessages messages;
+    ChosenFiles files;
     TMyWindow window(&messages);
+    window.projectCommands().setFileDialogs(&files);
     window.show();
     chooseElement(window, {10, 1});
     QTest::mouseClick(window.calculateButton(), Qt::LeftButton);
@@ -362,15 +368,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(messages.questions[0].defaultAnswer, Answer::No);
     QCOMPARE(window.document().table().calculationCount(), 1);
 
-    // Saving does not exist yet: "Yes" says so and keeps the project.
+    // "Yes" saves first: a cancelled file dialog saves nothing, so the project stays.
     messages.answer = Answer::Yes;
     newProject->trigger();
-    QCOMPARE(messages.shown.size(), std::size_t(1));
-    QCOMPARE(messages.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(files.asked, 1);
     QCOMPARE(window.document().table().calculationCount(), 1);
+    QVERIFY(window.document().table().modified());
 
-    messages.answer = Answer::No;
+    // With a file name the project is saved and then replaced.
+    QTemporaryDir folder;
+    files.names = {folder.filePath("kept.dru")};
     newProject->trigger();
+    QVERIFY(QFile::exists(folder.filePath("kept.dru")));
     QVERIFY(window.document().table().isEmpty());
     QCOMPARE(window.tableWindow()->totalLabel()->text(), QString("0,00 bar"));
     QCOMPARE(window.shortDisplay()->list()->rowCount(), 0);
@@ -378,6 +387,7 @@ class MainWindowTest : public QObject {
     // An empty table is replaced without a question.
     newProject->trigger();
     QCOMPARE(messages.questions.size(), std::size_t(3));
+    QVERIFY(messages.shown.empty());
   }
 
   void copyToEditWindowsTakesAColumnBackIntoThePanels() {

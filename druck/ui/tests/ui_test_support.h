@@ -1,7 +1,9 @@
-// Helpers of the window tests: a message service that records and answers, the roughness question
-// answered from a timer, and the element dialog driven like a user does.
+// Helpers of the window tests: a message service that records and answers, file dialogs that give
+// the test's names, the roughness question answered from a timer, and the element dialog driven
+// like a user does.
 #pragma once
 
+#include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/message_service.h"
 #include "ui/roughness_dialog.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -40,6 +43,36 @@ class AnsweringMessages : public MessageService {
   std::vector<Message> shown;
   std::vector<Question> questions;
   Answer answer = Answer::No;
+};
+
+// Answers the file dialogs with names queued by the test; "" (or an empty queue) is a cancelled
+// dialog.
+class ChosenFiles : public FileDialogs {
+ public:
+  QString openFileName(QWidget*, const QString&, const QString& filter) override {
+    filters << filter;
+    return next();
+  }
+  QString saveFileName(QWidget*, const QString&, const QString& filter, const QString& suffix,
+                       const QString&) override {
+    filters << filter;
+    suffixes << suffix;
+    return next();
+  }
+
+  std::deque<QString> names;
+  QStringList filters;
+  QStringList suffixes;
+  int asked = 0;
+
+ private:
+  QString next() {
+    ++asked;
+    if (names.empty()) return {};
+    const QString name = names.front();
+    names.pop_front();
+    return name;
+  }
 };
 
 // Answers the roughness question of the next calculation once it is open: types `text` (when
