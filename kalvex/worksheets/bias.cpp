@@ -228,10 +228,10 @@ BiasResult calculateBias(const BiasRequest& request) {
 }
 
 std::vector<ResultText> biasTexts(const BiasResult& result) {
-  return {{"vc", "Vc =", result.vc},
-          {"ic", "Ic", result.ic},
-          {"ve", "Ve =", result.ve},
-          {"vb", "Vb =", result.vb}};
+  return {{"vc", "Collector Vc =", result.vc},
+          {"ic", "Collector current", result.ic},
+          {"ve", "Emitter Ve =", result.ve},
+          {"vb", "Base Vb =", result.vb}};
 }
 
 std::string spinBiasText(BiasField field, std::string_view text, bool up, int series) {
