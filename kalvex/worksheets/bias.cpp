@@ -206,9 +206,11 @@ BiasResult calculateBias(const BiasRequest& request) {
     if (ohms < 0.0) return fail(field, std::string("Need ") + fieldCaption(field) + " >= 0");
   }
   const BiasPoint point = solveBias(circuit, values);
-  if (!std::isfinite(point.ic) || !std::isfinite(point.vc) || !std::isfinite(point.ve)) {
-    result.stop = {
-        CalcStop::Kind::Error, {}, "No finite operating point: nothing limits the base current"};
+  // Nothing limiting the base current (no base resistance and no Re), or values beyond double
+  // range.
+  if (!std::isfinite(point.ic) || !std::isfinite(point.vc) || !std::isfinite(point.ve) ||
+      !std::isfinite(point.vb)) {
+    result.stop = {CalcStop::Kind::Error, {}, "No finite operating point for these values"};
     return result;
   }
   result.point = point;

@@ -24,8 +24,8 @@ struct DiagramShape {
   int originLeft, originTop;  // diagram units
 };
 constexpr DiagramShape kShapes[] = {
-    {"PiDiagram", 250, 125, 45, 20},
-    {"TeeDiagram", 250, 125, 45, 20},
+    {"PiDiagram", 250, 172, 45, 45},
+    {"TeeDiagram", 250, 172, 45, 45},
     {"BridgedTDiagram", 250, 172, 45, 45},
     {"LadderDiagram", 390, 158, 20, 62},
 };
@@ -78,11 +78,12 @@ TAttenuatorForm::TAttenuatorForm(TUserDialogs& dialogs) : TCalculatorForm(dialog
     diagram->setColor(Qt::white);
     const Painter paint = painters[i];
     diagram->setOnPaint([this, paint](TDiagramPainter& painter) { paint(painter, m_result); });
-    // Pi, Tee and bridged T in a row, the wider ladder under them.
+    // Pi, Tee and bridged T in a row with their lines level, the wider ladder centred under
+    // them.
     if (i < 3) {
       schematics->addWidget(diagram, 0, static_cast<int>(i), Qt::AlignTop);
     } else {
-      schematics->addWidget(diagram, 1, 0, 1, 3, Qt::AlignLeft);
+      schematics->addWidget(diagram, 1, 0, 1, 3, Qt::AlignHCenter);
     }
     m_diagrams[i] = diagram;
   }
@@ -135,28 +136,28 @@ std::vector<TCalculatorForm::ReportPicture> TAttenuatorForm::reportPictures() co
 }
 
 void TAttenuatorForm::paintPi(TDiagramPainter& p, const AttenuatorResult& r) {
-  twoPortFrame(p, 6, 1, 3);
-  p.wireRight(0, 1, 2);
-  p.resistorHorizontal(2, 1, text(r.piRs), "Rs");
-  p.wireRight(4, 1, 2);
+  twoPortFrame(p, 6, 2, 4);
+  p.wireRight(0, 2, 2);
+  p.resistorHorizontal(2, 2, text(r.piRs), "Rs");
+  p.wireRight(4, 2, 2);
   for (const int i : {1, 5}) {
-    p.resistorVertical(i, 1, text(r.piRp), "Rp");
-    p.junctionDot(i, 1);
-    p.junctionDot(i, 3);
+    p.resistorVertical(i, 2, text(r.piRp), "Rp");
+    p.junctionDot(i, 2);
+    p.junctionDot(i, 4);
   }
-  p.text(3, 3, "Pi", P::SideDown);
+  p.text(3, 4, "Pi", P::SideDown);
 }
 
 void TAttenuatorForm::paintTee(TDiagramPainter& p, const AttenuatorResult& r) {
-  twoPortFrame(p, 6, 1, 3);
-  p.wireRight(0, 1, 1);
-  p.resistorHorizontal(1, 1, text(r.teeRt), "Rt");
-  p.resistorHorizontal(3, 1, text(r.teeRt), "Rt");
-  p.wireRight(5, 1, 1);
-  p.resistorVertical(3, 1, text(r.teeRm), "Rm");
-  p.junctionDot(3, 1);
-  p.junctionDot(3, 3);
-  p.text(3, 3, "Tee", P::SideDown);
+  twoPortFrame(p, 6, 2, 4);
+  p.wireRight(0, 2, 1);
+  p.resistorHorizontal(1, 2, text(r.teeRt), "Rt");
+  p.resistorHorizontal(3, 2, text(r.teeRt), "Rt");
+  p.wireRight(5, 2, 1);
+  p.resistorVertical(3, 2, text(r.teeRm), "Rm");
+  p.junctionDot(3, 2);
+  p.junctionDot(3, 4);
+  p.text(3, 4, "Tee", P::SideDown);
 }
 
 void TAttenuatorForm::paintBridgedT(TDiagramPainter& p, const AttenuatorResult& r) {

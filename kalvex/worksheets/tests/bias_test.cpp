@@ -213,10 +213,29 @@ TEST(Bias, StopsNameTheFieldAndNeverShowAnInfiniteValue) {
   request.re = "0";
   const kalvex::BiasResult unlimited = kalvex::calculateBias(request);
   EXPECT_EQ(unlimited.stop.kind, K::Error);
+  EXPECT_EQ(unlimited.stop.message, "No finite operating point for these values");
   EXPECT_EQ(unlimited.vc, "");
   // The same base tie with an emitter resistor is a sound circuit.
   request.re = "1000";
   EXPECT_FALSE(kalvex::calculateBias(request).stop.stopped());
+}
+
+TEST(Bias, NoTextIsEverNotANumber) {
+  using F = BiasField;
+  for (int circuit = 0; circuit < kalvex::kBiasCircuitCount; ++circuit) {
+    for (const char* huge : {"1e308", "-1e308", "1e-308"}) {
+      for (const F field : {F::Vcc, F::Vbb, F::Rb1, F::Rb2, F::Rc, F::Re, F::Vbe, F::Hfe}) {
+        kalvex::BiasRequest request;
+        request.circuit = circuit;
+        request.text(field) = huge;
+        request.vbe = field == F::Vcc ? "-1e308" : request.vbe;
+        for (const kalvex::ResultText& text : kalvex::biasTexts(kalvex::calculateBias(request))) {
+          EXPECT_EQ(text.text.find("inf"), std::string::npos) << text.key << "=" << text.text;
+          EXPECT_EQ(text.text.find("nan"), std::string::npos) << text.key << "=" << text.text;
+        }
+      }
+    }
+  }
 }
 
 TEST(Bias, SpinButtonsStepThroughThePreferredValues) {
