@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "ui/diagram.h"
@@ -63,7 +64,9 @@ TAttenuatorForm::TAttenuatorForm(TUserDialogs& dialogs) : TCalculatorForm(dialog
   inputs->addWidget(note);
   inputs->addStretch();
 
-  auto* schematics = new QGridLayout;
+  m_schematics = new QWidget;
+  auto* schematics = new QGridLayout(m_schematics);
+  schematics->setContentsMargins(0, 0, 0, 0);
   using Painter = void (*)(TDiagramPainter&, const AttenuatorResult&);
   const Painter painters[] = {&paintPi, &paintTee, &paintBridgedT, &paintLadder};
   for (std::size_t i = 0; i < m_diagrams.size(); ++i) {
@@ -90,7 +93,7 @@ TAttenuatorForm::TAttenuatorForm(TUserDialogs& dialogs) : TCalculatorForm(dialog
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(inputs);
-  layout->addLayout(schematics);
+  layout->addWidget(m_schematics);
   layout->addWidget(createButtonRow());
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -127,12 +130,13 @@ WorksheetReport TAttenuatorForm::report() const {
 }
 
 std::vector<TCalculatorForm::ReportPicture> TAttenuatorForm::reportPictures() const {
-  // The schematics carry their names.
-  std::vector<ReportPicture> pictures;
-  for (const TDiagram* diagram : m_diagrams) {
-    pictures.push_back({QString(), diagram->toImage(kPrintRatio)});
-  }
-  return pictures;
+  // The four schematics as the window arranges them, in one picture (they carry their names).
+  QImage image(m_schematics->size() * kPrintRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(kPrintRatio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  m_schematics->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  return {{QString(), image}};
 }
 
 void TAttenuatorForm::paintPi(TDiagramPainter& p, const AttenuatorResult& r) {

@@ -44,6 +44,7 @@ class TAttenuatorForm : public TCalculatorForm {
  private:
   QLineEdit *m_attenuation, *m_r0;
   QLabel* m_k;
+  QWidget* m_schematics = nullptr;  // holds the four diagrams
   std::array<TDiagram*, 4> m_diagrams{};
   AttenuatorResult m_result;
 };

@@ -100,7 +100,8 @@ class AttenuatorFormTest : public QObject {
     d().dialogs.pdfFiles.push_back(pdf);
     QTest::mouseClick(d().child<QPushButton>("PrintBtn"), Qt::LeftButton);
     QVERIFY(Driver::run("pdftotext", {pdf, "-"}).contains("108.11"));
-    QCOMPARE(Driver::pdfImageCount(pdf), 4);
+    // The four schematics in one picture, as the window arranges them.
+    QCOMPARE(Driver::pdfImageCount(pdf), 1);
   }
 };
 
