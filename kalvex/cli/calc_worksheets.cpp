@@ -56,6 +56,35 @@ const std::vector<CalcWorksheet>& calcWorksheets() {
        &inductorFromOptions, &inductorFromPage},
       {"rectifier", "TRectifierForm", kRectifierHelp, &rectifierFromOptions, &rectifierFromPage,
        true},
+      {"match", "TMatchForm",
+       "  --r1 TEXT                     the higher resistance in ohms (1000); 4k7 and the like\n"
+       "                                are read with their multiplier, as in every field here\n"
+       "  --r2 TEXT                     the lower resistance in ohms (100)\n"
+       "  --q TEXT                      loaded Q (12)\n"
+       "  --freq TEXT                   frequency in Hz (1M)\n"
+       "  --network tapped-c|transformer|pi|l-network|lcc-1|lcc-2|t|top-c\n"
+       "                                the network the window draws (top-c); all are computed\n",
+       &matchFromOptions, &matchFromPage},
+      {"bias", "TBipolarBiasForm",
+       "  --circuit standard|c-b|c-b-div|c-b-e|c-b-e-div|vbb|vbb-div  bias circuit (standard)\n"
+       "  --series e6|e12|e24           preferred values of the spin buttons (e12)\n"
+       "  --vcc TEXT  --vbb TEXT        supply voltages (10, 4; Vbb in the vbb circuits only)\n"
+       "  --rb1 TEXT  --rb2 TEXT        base resistors in ohms (8200, 4700; Rb2 in the divider\n"
+       "                                circuits only)\n"
+       "  --rc TEXT  --re TEXT          collector and emitter resistors in ohms (1000, 470; Re\n"
+       "                                not in c-b and c-b-div)\n"
+       "  --vbe TEXT  --hfe TEXT        base-emitter voltage and current gain (0.7, 100)\n",
+       &biasFromOptions, &biasFromPage},
+      {"attenuator", "TAttenuatorForm",
+       "  --attenuation TEXT            attenuation of each section in dB (10)\n"
+       "  --r0 TEXT                     characteristic resistance in ohms (50)\n",
+       &attenuatorFromOptions, &attenuatorFromPage},
+      {"gate-osc", "TGateOscForm",
+       "  --frequency TEXT              wanted frequency in Hz (1000; 32k and the like)\n"
+       "  --capacitor auto|manual       capacitor picked from E6, or given (auto)\n"
+       "  --capacitance TEXT            manual: the capacitor in farads (10e-9; 10n)\n"
+       "  --family 4000|hc              gate family: 74C or 4000 series, 74HC and faster (4000)\n",
+       &gateOscFromOptions, &gateOscFromPage},
   };
   return kWorksheets;
 }

@@ -63,4 +63,20 @@ int inductorFromPage(const PageContent& content, CalcOutput& out);
 int rectifierFromOptions(const std::vector<std::string>& options, CalcOutput& out);
 int rectifierFromPage(const PageContent& content, CalcOutput& out);
 
+// The matching-networks worksheet.
+int matchFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int matchFromPage(const PageContent& content, CalcOutput& out);
+
+// The bipolar bias worksheet.
+int biasFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int biasFromPage(const PageContent& content, CalcOutput& out);
+
+// The attenuator worksheet.
+int attenuatorFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int attenuatorFromPage(const PageContent& content, CalcOutput& out);
+
+// The CMOS gate oscillator worksheet.
+int gateOscFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int gateOscFromPage(const PageContent& content, CalcOutput& out);
+
 }  // namespace kalvex

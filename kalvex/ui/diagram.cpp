@@ -433,6 +433,14 @@ QImage TDiagram::toImage() const {
   return image;
 }
 
+QImage TDiagram::toImage(qreal devicePixelRatio) const {
+  QImage image(size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(devicePixelRatio);
+  QPainter painter(&image);
+  render(painter, size());
+  return image;
+}
+
 void TDiagram::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   render(painter, size());

@@ -139,6 +139,8 @@ class TDiagram : public QWidget {
   void render(QPainter& painter, QSize size) const;
   // The control's picture at its current size.
   QImage toImage() const;
+  // The same picture drawn with `devicePixelRatio` image pixels per pixel (for print).
+  QImage toImage(qreal devicePixelRatio) const;
 
   QSize sizeHint() const override { return {105, 105}; }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "worksheets/bias.h"
 #include "worksheets/inductor.h"
 #include "worksheets/rectifier.h"
 
@@ -100,6 +101,115 @@ TEST(CalcInductor, StoredPageComputesBothTabs) {
   EXPECT_EQ(text.rfind("tab=analyse\ndesign.status=blank\ndesign.field=WireDiamTEditD\n", 0), 0u)
       << text;
   EXPECT_NE(text.find("analyse.status=bad_number\nanalyse.field=TurnsTEditA\n"), std::string::npos);
+}
+
+// The worksheets with one calculation: options name their fields and choices; the results carry
+// the worksheet's name as their prefix.
+CalcRun calc(int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&),
+             const std::vector<std::string>& options) {
+  kalvex::CalcOutput out;
+  const int status = fromOptions(options, out);
+  return {status, out.keyValueText()};
+}
+
+bool hasLine(const CalcRun& run, const std::string& line) {
+  return run.text.find(line + "\n") != std::string::npos;
+}
+
+TEST(CalcSingleWorksheets, OptionsFillTheFieldsAndStatusesFollowTheStops) {
+  const struct {
+    int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&);
+    std::vector<std::string> options;
+    int status;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // 1000 to 100 ohm at Q 2: the Pi needs Q > 3, the L network does not.
+      {&kalvex::matchFromOptions,
+       {"--q", "2", "--network", "pi"},
+       0,
+       {"network=pi", "match.status=ok", "match.pi.message=Need Q > 3.00",
+        "match.l_network.l=47.746 uH"}},
+      {&kalvex::matchFromOptions,
+       {"--r1", "50", "--r2", "100"},
+       0,
+       {"match.status=warning", "match.warning=Need R1 >= R2"}},
+      {&kalvex::matchFromOptions,
+       {"--freq", "1 Hz"},
+       1,
+       {"match.status=bad_number", "match.field=FreqTEdit", "match.message=Numbers needed !"}},
+      // C-B: Ib = 9.3 V / (8200 + 101 x 1000) ohm, Ic = 8.52 mA.
+      {&kalvex::biasFromOptions, {"--circuit", "c-b"}, 0, {"circuit=c-b", "bias.ic=Ic = 8.52 mA"}},
+      {&kalvex::biasFromOptions,
+       {"--rc", "10000"},
+       0,
+       {"bias.status=ok", "bias.vc=Saturated !", "bias.ic="}},
+      {&kalvex::biasFromOptions,
+       {"--hfe", "0"},
+       1,
+       {"bias.status=error", "bias.field=HFETEdit", "bias.message=Need HFE > 0"}},
+      {&kalvex::attenuatorFromOptions,
+       {"--attenuation", "20", "--r0", "600"},
+       0,
+       {"attenuator.k=0.10000", "attenuator.tee.rt=490.91  ", "attenuator.ladder.tap_3=60.00db"}},
+      {&kalvex::attenuatorFromOptions,
+       {"--attenuation", "0"},
+       1,
+       {"attenuator.status=error", "attenuator.message=Need attenuation > 0 dB"}},
+      {&kalvex::gateOscFromOptions,
+       {"--family", "hc"},
+       0,
+       {"family=hc", "gate_osc.c=47.0 nF", "gate_osc.stability=: Excellent"}},
+      {&kalvex::gateOscFromOptions,
+       {"--capacitor", "manual", "--capacitance", ""},
+       0,
+       {"capacitor=manual", "gate_osc.status=blank", "gate_osc.field=CapacitanceTEdit"}},
+  };
+  for (const auto& c : cases) {
+    const CalcRun run = calc(c.fromOptions, c.options);
+    EXPECT_EQ(run.status, c.status) << run.text;
+    for (const std::string& line : c.lines)
+      EXPECT_TRUE(hasLine(run, line)) << line << " in\n" << run.text;
+  }
+}
+
+TEST(CalcSingleWorksheets, WrongCommandLinesAreRefusedWithAReason) {
+  const struct {
+    int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&);
+    std::vector<std::string> options;
+    const char* message;
+  } cases[] = {
+      {&kalvex::matchFromOptions,
+       {"--network", "bridge"},
+       "--network takes tapped-c|transformer|pi|l-network|lcc-1|lcc-2|t|top-c, not bridge"},
+      {&kalvex::biasFromOptions, {"--vbb", "5"}, "--vbb is not a field of the standard circuit"},
+      {&kalvex::biasFromOptions,
+       {"--re", "1k", "--circuit", "c-b"},
+       "--re is not a field of the c-b circuit"},
+      {&kalvex::biasFromOptions, {"--series", "e96"}, "--series takes e6|e12|e24, not e96"},
+      {&kalvex::attenuatorFromOptions, {"--db", "6"}, "unknown option --db"},
+      {&kalvex::gateOscFromOptions,
+       {"--capacitance", "1n"},
+       "--capacitance is read with --capacitor manual only"},
+  };
+  for (const auto& c : cases) {
+    try {
+      calc(c.fromOptions, c.options);
+      ADD_FAILURE() << "accepted " << c.message;
+    } catch (const kalvex::UsageError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+TEST(CalcSingleWorksheets, StoredPagesComputeAsTheWindowLoadsThem) {
+  kalvex::BiasRequest request;
+  request.circuit = 5;  // Vbb, with Vbb below Vbe
+  request.vbb = "0.5";
+  kalvex::CalcOutput out;
+  EXPECT_EQ(kalvex::biasFromPage(kalvex::biasPageContent(request), out), 0);
+  EXPECT_NE(out.keyValueText().find("circuit=vbb\nbias.status=ok\nbias.vc=Cutoff !\n"),
+            std::string::npos)
+      << out.keyValueText();
 }
 
 }  // namespace

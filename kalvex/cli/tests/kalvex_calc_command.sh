@@ -44,6 +44,19 @@ printf '%s\n' "$err" | grep -q "holds no stored inputs" || fail "empty page mess
 err=$("$tool" --page "$work/none.kvp" 0 2>&1)
 [ $? -eq 3 ] || fail "missing file exit"
 
+# The reference project's attenuator page: 20 dB in 50 ohm, K = 0.1, Tee Rt = 50 x 0.9 / 1.1.
+out=$("$tool" --page "$data/reference.kvp" 2) || fail "attenuator page exit $?"
+has "$out" "kind=Attenuator"
+has "$out" "attenuator.k=0.10000"
+printf '%s\n' "$out" | grep -q "^attenuator.tee.rt=40.909 " || fail "tee: $out"
+
+# The other worksheets of this kind of command: bias and matching networks from options.
+out=$("$tool" bias --circuit vbb --vbb 0.5) || fail "bias exit $?"
+has "$out" "bias.vc=Cutoff !"
+out=$("$tool" match --q 2) || fail "match exit $?"
+has "$out" "match.pi.message=Need Q > 3.00"
+"$tool" --help | grep -q "kalvex-calc gate-osc" || fail "--help lacks the gate oscillator"
+
 # JSON and output files: "-" is standard output; a file behind a link stays a link.
 out=$("$tool" inductor --tab analyse --json --output -)
 printf '%s\n' "$out" | grep -qF '"inductance": "21.69 uH"' || fail "json: $out"

@@ -226,7 +226,9 @@ void TCalculatorForm::printResults() {
     // Pictures keep their proportions within the width a page's text takes at most.
     const QString name = QStringLiteral("picture%1").arg(i);
     document.addResource(QTextDocument::ImageResource, QUrl(name), pictures[i].image);
-    const int width = std::min(pictures[i].image.width(), kPictureWidth);
+    // A picture drawn with several image pixels per pixel (for print) counts at its pixel size.
+    const int width = std::min(
+        qRound(pictures[i].image.width() / pictures[i].image.devicePixelRatio()), kPictureWidth);
     const QString caption = pictures[i].caption.toHtmlEscaped();
     html += "<p>" + (caption.isEmpty() ? QString() : "<b>" + caption + "</b><br>") + "<img src=\"" +
             name + "\" width=\"" + QString::number(width) + "\" height=\"" +

@@ -4,7 +4,11 @@
 #include "project/project.h"
 #include "project/worksheet_kinds.h"
 #include "ui/worksheet_form.h"
+#include "ui/worksheets/attenuator_form.h"
+#include "ui/worksheets/bias_form.h"
+#include "ui/worksheets/gate_osc_form.h"
 #include "ui/worksheets/inductor_form.h"
+#include "ui/worksheets/match_form.h"
 #include "ui/worksheets/rectifier_form.h"
 #include "ui/worksheets/rich_edit_form.h"
 
@@ -23,6 +27,16 @@ void registerWorksheets(TProject& project, TUserDialogs& dialogs) {
       "TRichEditForm", [&dialogs]() -> TWorksheetWindow* { return new TRichEditForm(dialogs); });
   project.registerWorksheet(
       "TRectifierForm", [&dialogs]() -> TWorksheetWindow* { return new TRectifierForm(dialogs); });
+  project.registerWorksheet("TMatchForm",
+                            [&dialogs]() -> TWorksheetWindow* { return new TMatchForm(dialogs); });
+  project.registerWorksheet("TBipolarBiasForm", [&dialogs]() -> TWorksheetWindow* {
+    return new TBipolarBiasForm(dialogs);
+  });
+  project.registerWorksheet("TAttenuatorForm", [&dialogs]() -> TWorksheetWindow* {
+    return new TAttenuatorForm(dialogs);
+  });
+  project.registerWorksheet(
+      "TGateOscForm", [&dialogs]() -> TWorksheetWindow* { return new TGateOscForm(dialogs); });
 }
 
 }  // namespace kalvex
