@@ -31,4 +31,16 @@ std::string timeOnTaskLine(int hours, int minutes, int seconds) {
   return line;
 }
 
+void advanceTimeOnTask(ExerciseState& e) {
+  if (++e.seconds > 59) {
+    e.seconds = 0;
+    if (++e.minutes > 59) {
+      e.minutes = 0;
+      // A program left running for years must not overflow the counter.
+      if (e.hours < 1000000) ++e.hours;
+    }
+  }
+  if (e.running) e.timeOnTaskText = timeOnTaskLine(e.hours, e.minutes, e.seconds);
+}
+
 }  // namespace voltari

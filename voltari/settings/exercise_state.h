@@ -24,4 +24,9 @@ struct ExerciseState {
 // so a longer time is shown as 99:59:59 and negative counters as 0.
 std::string timeOnTaskLine(int hours, int minutes, int seconds);
 
+// One second of the program clock: the time-on-task counters advance (after 59 seconds the
+// minutes, after 59 minutes the hours, which run on past 23), and while the exercise runs its
+// text follows them.  Once stopped, the text keeps the time reached.
+void advanceTimeOnTask(ExerciseState& state);
+
 }  // namespace voltari

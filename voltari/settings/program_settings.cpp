@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace voltari {
@@ -78,8 +79,30 @@ int slowDown(int intervalMs) {
 ScreenPoint centredWorkingAreaOrigin(int screenWidth, int screenHeight) {
   constexpr int kAreaWidth = 640;
   constexpr int kAreaHeight = 480;
-  return {screenWidth > kAreaWidth ? (screenWidth - kAreaWidth) / 2 : 0,
-          screenHeight > kAreaHeight ? (screenHeight - kAreaHeight) / 2 : 0};
+  return centredInArea({0, 0, screenWidth, screenHeight}, kAreaWidth, kAreaHeight);
+}
+
+namespace {
+
+// The start of a frame of `size` at `wanted` on one axis, kept within [start, start + length).
+int keptInside(int wanted, int size, int start, int length) {
+  return std::max(start, std::min(wanted, start + length - size));
+}
+
+}  // namespace
+
+ScreenPoint centredInArea(const ScreenArea& area, int frameWidth, int frameHeight) {
+  return {
+      keptInside(area.left + (area.width - frameWidth) / 2, frameWidth, area.left, area.width),
+      keptInside(area.top + (area.height - frameHeight) / 2, frameHeight, area.top, area.height)};
+}
+
+ScreenPoint lowerRightInArea(const ScreenArea& area, int frameWidth, int frameHeight, int rightGap,
+                             int bottomGap) {
+  return {
+      keptInside(area.left + area.width - rightGap - frameWidth, frameWidth, area.left, area.width),
+      keptInside(area.top + area.height - bottomGap - frameHeight, frameHeight, area.top,
+                 area.height)};
 }
 
 bool isValidAccessCode(std::string_view code) {

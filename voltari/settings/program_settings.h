@@ -65,6 +65,24 @@ struct ScreenPoint {
 // 0 on an axis where the screen is not larger than the area.
 ScreenPoint centredWorkingAreaOrigin(int screenWidth, int screenHeight);
 
+// A rectangle of the screen in pixels, such as the area a desktop leaves free of its panels.
+struct ScreenArea {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Top-left corner of a window frame of the given size centred in `area`.  On an axis where the
+// frame is larger than the area the frame starts at the area's edge, so that its title bar stays
+// reachable.
+ScreenPoint centredInArea(const ScreenArea& area, int frameWidth, int frameHeight);
+
+// Top-left corner of a window frame that ends `rightGap` pixels from the right and `bottomGap`
+// pixels from the bottom of `area`, moved back inside the area where the frame would leave it.
+ScreenPoint lowerRightInArea(const ScreenArea& area, int frameWidth, int frameHeight, int rightGap,
+                             int bottomGap);
+
 // True when `code` is three decimal digits, the form an access code must have.
 bool isValidAccessCode(std::string_view code);
 

@@ -19,3 +19,35 @@ TEST(TimeOnTask, IsFormattedAndCapped) {
     EXPECT_EQ(line.size(), 23u);
   }
 }
+
+// The counters carry seconds into minutes and minutes into hours, past a day; the text follows
+// while the exercise runs and keeps its value once it stops.
+TEST(TimeOnTask, AdvancesOneSecondAtATime) {
+  voltari::ExerciseState e;
+  e.running = true;
+  e.hours = 23;
+  e.minutes = 59;
+  e.seconds = 58;
+  voltari::advanceTimeOnTask(e);
+  EXPECT_EQ(e.timeOnTaskText, "Time on task:  23:59:59");
+  voltari::advanceTimeOnTask(e);
+  EXPECT_EQ(e.hours, 24);
+  EXPECT_EQ(e.minutes, 0);
+  EXPECT_EQ(e.seconds, 0);
+  EXPECT_EQ(e.timeOnTaskText, "Time on task:  24:00:00");
+
+  e.hours = 99;
+  e.minutes = 59;
+  e.seconds = 59;
+  voltari::advanceTimeOnTask(e);
+  EXPECT_EQ(e.hours, 100);
+  EXPECT_EQ(e.timeOnTaskText, "Time on task:  99:59:59");
+
+  e.running = false;
+  e.hours = e.minutes = e.seconds = 0;
+  e.timeOnTaskText = "Time on task:  00:12:34";
+  for (int i = 0; i < 61; ++i) voltari::advanceTimeOnTask(e);
+  EXPECT_EQ(e.minutes, 1);
+  EXPECT_EQ(e.seconds, 1);
+  EXPECT_EQ(e.timeOnTaskText, "Time on task:  00:12:34");
+}

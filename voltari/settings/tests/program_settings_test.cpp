@@ -131,6 +131,36 @@ TEST(WorkingArea, IsCentredOnLargerScreens) {
   }
 }
 
+// Windows are placed in the area a desktop leaves free of its panels, never outside it.
+TEST(WorkingArea, WindowsStayInsideTheFreeArea) {
+  // A 1280 x 800 screen with a 40-pixel panel at the bottom and one of 30 at the top.
+  const voltari::ScreenArea free{0, 30, 1280, 730};
+  struct Case {
+    int w, h, left, top;
+  };
+  // Centred: (1280 - 642) / 2 = 319, 30 + (730 - 511) / 2 = 139; a frame taller than the area
+  // starts at its top edge.
+  const Case centred[] = {{642, 511, 319, 139}, {1300, 900, 0, 30}, {640, 730, 320, 30}};
+  for (const Case& c : centred) {
+    const voltari::ScreenPoint p = voltari::centredInArea(free, c.w, c.h);
+    EXPECT_EQ(p.left, c.left) << c.w << "x" << c.h;
+    EXPECT_EQ(p.top, c.top) << c.w << "x" << c.h;
+  }
+  // 30 from the right, 20 from the bottom of the free area: 1280 - 30 - 400 = 850 and
+  // 30 + 730 - 20 - 300 = 440; a frame too tall for that gap is moved up, one too large for the
+  // area starts at its top-left corner.
+  const Case lowerRight[] = {{400, 300, 850, 440}, {400, 720, 850, 30}, {1400, 760, 0, 30}};
+  for (const Case& c : lowerRight) {
+    const voltari::ScreenPoint p = voltari::lowerRightInArea(free, c.w, c.h, 30, 20);
+    EXPECT_EQ(p.left, c.left) << c.w << "x" << c.h;
+    EXPECT_EQ(p.top, c.top) << c.w << "x" << c.h;
+  }
+  // A second screen to the right of the first.
+  const voltari::ScreenPoint p = voltari::centredInArea({1280, 0, 1024, 768}, 640, 480);
+  EXPECT_EQ(p.left, 1280 + 192);
+  EXPECT_EQ(p.top, 144);
+}
+
 TEST(AccessCode, MatchesOnlyTheThreeDigits) {
   EXPECT_TRUE(voltari::accessCodeMatches("582", "582"));
   EXPECT_FALSE(voltari::accessCodeMatches("583", "582"));
