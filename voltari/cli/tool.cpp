@@ -2,6 +2,7 @@
 #include "cli/tool.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "grades/cp1252.h"
 #include "grades/grade_report.h"
 #include "grades/validity_code.h"
+#include "menu/ohmmeter.h"
 #include "settings/program_settings.h"
 #include "settings/safe_write.h"
 
@@ -36,6 +38,7 @@ constexpr const char* kUsage =
     "                            --r3 OHMS\n"
     "       voltari-tool trouble --circuit series|parallel|series-parallel --r1 270|220 --k K\n"
     "                            --fault N\n"
+    "       voltari-tool ohmmeter [--resistors A,B,C,D,E,F]\n"
     "\n"
     "options  prints the settings an options file (options.ini) gives\n"
     "code     prints the validity code of a grade record given field by field; the texts are\n"
@@ -60,7 +63,12 @@ constexpr const char* kUsage =
     "         the position in the board's list, 1-12 (listed below); k sets the current:\n"
     "         series I = k mA (3-14); parallel I = k/10 mA in one branch (160-499 for\n"
     "         faults 1 and 2, else 80-249); series-parallel I = k/10 mA (80-249).\n"
-    "         Faults 11 and 12 of the parallel and series-parallel boards read as No Faults.\n";
+    "         Faults 11 and 12 of the parallel and series-parallel boards read as No Faults.\n"
+    "ohmmeter prints the main menu's ohmmeter for its six resistors a to f (a, b, c in\n"
+    "         parallel, in series with d, e, f in parallel), each 270, 560, 1200, short or\n"
+    "         open (default 270,560,1200,560,1200,270, the program's start): the reading\n"
+    "         (32-bit), the display's 7 characters and the range (Over Range above 1000000\n"
+    "         ohms, Under Range below 1).\n";
 
 // The fault lists of the troubleshooting boards, numbered, for --help.
 std::string faultListsHelp() {
@@ -378,6 +386,47 @@ int troubleCommand(const std::vector<std::string>& args, std::ostream& out, std:
   return kToolOk;
 }
 
+int ohmmeterCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Ohmmeter meter;
+  if (args.size() == 3 && args[1] == "--resistors") {
+    std::array<int, kOhmmeterResistors> states{};
+    std::istringstream list(args[2]);
+    std::string item;
+    int count = 0;
+    while (std::getline(list, item, ',')) {
+      int state = 0;
+      for (int s = kOhms270; s <= kOpen; ++s) {
+        const std::string name = ohmmeterStateName(s);
+        if (item == name.substr(0, name.find(' ')) || (s == kShorted && item == "short")) state = s;
+      }
+      if (state == 0 || count == kOhmmeterResistors) {
+        err << "voltari-tool: --resistors takes six of 270, 560, 1200, short and open, "
+               "separated by commas\n";
+        return kToolUsageError;
+      }
+      states[static_cast<std::size_t>(count++)] = state;
+    }
+    if (count != kOhmmeterResistors) {
+      err << "voltari-tool: --resistors takes six of 270, 560, 1200, short and open, "
+             "separated by commas\n";
+      return kToolUsageError;
+    }
+    meter = Ohmmeter(states);
+  } else if (args.size() != 1) {
+    err << kUsage;
+    return kToolUsageError;
+  }
+  for (int i = 0; i < kOhmmeterResistors; ++i) {
+    out << "resistor." << static_cast<char>('a' + i) << "=" << ohmmeterStateName(meter.state(i))
+        << "\n";
+  }
+  const OhmmeterDisplay shown = meter.display();
+  out << "reading=" << exactText(meter.reading()) << "\n"
+      << "display=" << shown.reading << "\n"
+      << "range=" << shown.range << "\n";
+  return kToolOk;
+}
+
 }  // namespace
 
 int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -395,6 +444,7 @@ int runTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (args[0] == "check") return checkCommand(args, out, err);
   if (args[0] == "circuit") return circuitCommand(args, out, err);
   if (args[0] == "trouble") return troubleCommand(args, out, err);
+  if (args[0] == "ohmmeter") return ohmmeterCommand(args, out, err);
   err << "voltari-tool: unknown command " << args[0] << "\n" << kUsage;
   return kToolUsageError;
 }

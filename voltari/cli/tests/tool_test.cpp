@@ -374,6 +374,37 @@ TEST(ToolTrouble, RefusesWhatTheProgramCannotDraw) {
   }
 }
 
+// The ohmmeter of the main menu: the start reading of the program and the range states.
+TEST(ToolOhmmeter, PrintsTheReadingOfTheSwitchedResistors) {
+  // 2 x (270 || 560 || 1200) = 316.318 ohms; the 32-bit value is 316.3179931640625.
+  const ToolRun start = run({"ohmmeter"});
+  EXPECT_EQ(start.status, voltari::kToolOk);
+  EXPECT_EQ(valueOf(start.out, "resistor.a"), "270 ohms");
+  EXPECT_EQ(valueOf(start.out, "resistor.f"), "270 ohms");
+  EXPECT_EQ(valueOf(start.out, "reading"), "316.318");
+  EXPECT_EQ(valueOf(start.out, "display"), "316.317");
+  EXPECT_EQ(valueOf(start.out, "range"), "");
+
+  const ToolRun open = run({"ohmmeter", "--resistors", "open,open,open,270,560,1200"});
+  EXPECT_EQ(valueOf(open.out, "resistor.b"), "open");
+  EXPECT_EQ(valueOf(open.out, "display"), "9999999");
+  EXPECT_EQ(valueOf(open.out, "range"), "Over Range");
+  const ToolRun shorts = run({"ohmmeter", "--resistors", "short,560,1200,270,shorted,1200"});
+  EXPECT_EQ(valueOf(shorts.out, "resistor.a"), "shorted");
+  EXPECT_EQ(valueOf(shorts.out, "display"), ".00001");
+  EXPECT_EQ(valueOf(shorts.out, "range"), "Under Range");
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"ohmmeter", "--resistors", "270,560,1200,560,1200"},
+        {"ohmmeter", "--resistors", "270,560,1200,560,1200,270,270"},
+        {"ohmmeter", "--resistors", "270,560,1000,560,1200,270"},
+        {"ohmmeter", "--resistors"}}) {
+    const ToolRun r = run(bad);
+    EXPECT_EQ(r.status, voltari::kToolUsageError) << bad.back();
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
 TEST(ToolCheck, AnswersAsTheCheckWindow) {
   std::vector<std::string> args = {"check", "--title", "DC Series One", "--name", "Mary Smith",
                                    "--id", "123456789", "--date-time", "Mon. 05-Jun-2000 14:03:09",
