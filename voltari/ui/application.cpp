@@ -2,19 +2,23 @@
 #include "ui/application.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QLocale>
 #include <QSettings>
 #include <QStringList>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 #include "settings/data_location.h"
 #include "ui/error_display.h"
+#include "ui/loading_form.h"
 #include "ui/main_window.h"
 #include "ui/program_context.h"
+#include "ui/program_icon.h"
+#include "ui/window_placement.h"
 
 namespace voltari {
 
@@ -28,6 +32,12 @@ void loadStartupSettings(ProgramSettings& settings, const QString& startFolder,
           .toStdString();
   // A code that is not three digits could never be typed into the three fields.
   settings.testModeAccessCode = isValidAccessCode(code) ? code : std::string(kDefaultTestModeAccessCode);
+}
+
+void useProgramLocale() {
+  std::setlocale(LC_NUMERIC, "C");
+  std::setlocale(LC_TIME, "C");
+  QLocale::setDefault(QLocale::c());
 }
 
 QString instructorConfigFile() {
@@ -52,18 +62,28 @@ int runApplication(int argc, char** argv) {
   }
 
   VoltariApplication app(argc, argv);
+  // The application object has taken the system's locale; the program keeps its own conventions.
+  useProgramLocale();
   QApplication::setApplicationName("voltari");
+  QApplication::setWindowIcon(programIcon());
   QApplication::setFont(QFont("Arial", 10));
 
+  // The loading window stays up while every window of the program is created.
+  std::unique_ptr<TLoadingForm> loading;
+  if (screenshot.isEmpty()) {
+    loading = std::make_unique<TLoadingForm>();
+    loading->show();
+    QApplication::processEvents();
+  }
   ProgramContext context;
   loadStartupSettings(context.settings, QDir::currentPath(), instructorConfigFile());
   TMain_Form window(context);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const ScreenPoint origin = centredWorkingAreaOrigin(screen->geometry().width(),
-                                                        screen->geometry().height());
-    window.move(origin.left, origin.top);
+  window.adjustSize();
+  placeCentred(&window);
+  if (screenshot.isEmpty()) {
+    window.armStartUp(loading.get());
+    if (context.settings.wallpaperShown) context.setWallpaperShown(true);
   }
-  if (context.settings.wallpaperShown && screenshot.isEmpty()) context.setWallpaperShown(true);
   window.show();
   if (!screenshot.isEmpty()) {
     QApplication::processEvents();

@@ -18,6 +18,10 @@ int runApplication(int argc, char** argv);
 void loadStartupSettings(ProgramSettings& settings, const QString& startFolder,
                          const QString& configFile);
 
+// Numbers in "." notation and English day and month names whatever the system's locale: the C
+// library's numeric and time conventions and Qt's default locale become those of the C locale.
+void useProgramLocale();
+
 // The instructor's configuration file: voltari.ini in the user's configuration folder.
 QString instructorConfigFile();
 

@@ -15,6 +15,7 @@
 #include "ui/message_boxes.h"
 #include "ui/printing.h"
 #include "ui/program_context.h"
+#include "ui/window_placement.h"
 
 namespace voltari {
 namespace {
@@ -107,6 +108,7 @@ void TCertificate::fillCaptions() {
 void TCertificate::showCertificate() {
   fillCaptions();
   show();
+  placeCentred(this);
   raise();
   activateWindow();
 }

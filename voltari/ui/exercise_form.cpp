@@ -29,8 +29,10 @@ TExerciseForm::TExerciseForm(ProgramContext& context, std::function<void()> hand
   Label1->setObjectName("Label1");
   Label1->setToolTip("Double-click to print this page");
   Label1->setGeometry(8, 456, 250, 18);
+  Label1->setAccessibleName("Date and time");
   Label2 = new QLabel(this);
   Label2->setObjectName("Label2");
+  Label2->setAccessibleName("Time on task");
   Label2->setGeometry(262, 456, 170, 18);
   connect(Label1, &ClockLabel::doubleClicked, this, &TExerciseForm::Label1DblClick);
   connect(&m_context, &ProgramContext::clockTicked, this, &TExerciseForm::updateClock);

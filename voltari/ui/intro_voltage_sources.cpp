@@ -196,6 +196,7 @@ TIntroVoltageSources::TIntroVoltageSources(ProgramContext& context, TExerciseFor
   QuitButton->setObjectName("QuitButton");
   QuitButton->setToolTip("Return to main menu");
   QuitButton->setGeometry(530, 400, 86, 32);
+  for (QPushButton* b : {BeginButton, QuitButton}) b->setAutoDefault(true);
   connect(BeginButton, &QPushButton::clicked, this, &TIntroVoltageSources::BeginClick);
   connect(QuitButton, &QPushButton::clicked, this, &TIntroVoltageSources::QuitClick);
 }

@@ -1,12 +1,10 @@
 // The program-wide objects: timers, wallpaper and auto-centring.
 #include "ui/program_context.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <ctime>
 
 #include "ui/wallpaper.h"
+#include "ui/window_placement.h"
 
 namespace voltari {
 
@@ -18,7 +16,7 @@ ProgramContext::ProgramContext(QObject* parent)
   m_animationTimer.setInterval(settings.animationIntervalMs);
   m_animationTimer.start();
   m_housekeeping.setInterval(1000);
-  connect(&m_housekeeping, &QTimer::timeout, this, &ProgramContext::centreWindows);
+  connect(&m_housekeeping, &QTimer::timeout, this, &ProgramContext::housekeepingTick);
   m_housekeeping.start();
 }
 
@@ -48,15 +46,7 @@ void ProgramContext::startTimeOnTask() {
 void ProgramContext::stopTimeOnTask() { exercise.running = false; }
 
 void ProgramContext::clockTick() {
-  ExerciseState& e = exercise;
-  if (++e.seconds > 59) {
-    e.seconds = 0;
-    if (++e.minutes > 59) {
-      e.minutes = 0;
-      ++e.hours;
-    }
-  }
-  if (e.running) e.timeOnTaskText = timeOnTaskLine(e.hours, e.minutes, e.seconds);
+  advanceTimeOnTask(exercise);
   emit clockTicked();
 }
 
@@ -92,14 +82,14 @@ void ProgramContext::addCentredWindow(QWidget* window) { m_centredWindows.append
 
 void ProgramContext::centreWindows() {
   if (!settings.autoCenterOn) return;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QSize size = screen->geometry().size();
-  const ScreenPoint origin = centredWorkingAreaOrigin(size.width(), size.height());
   for (const QPointer<QWidget>& window : m_centredWindows) {
-    // The working area is the client area; the frame sits around it.
-    if (!window.isNull() && window->isVisible()) window->move(origin.left, origin.top);
+    if (!window.isNull() && window->isVisible()) placeCentred(window);
   }
+}
+
+void ProgramContext::housekeepingTick() {
+  centreWindows();
+  emit housekeepingTicked();
 }
 
 }  // namespace voltari

@@ -73,15 +73,20 @@ class ProgramContext : public QObject {
   void setMainMenu(QWidget* menu) { m_mainMenu = menu; }
   void showMainMenu();
 
-  // Windows that auto-centring keeps on the centred 640 x 480 working area.
+  // Windows that auto-centring keeps centred in the screen's free area (the 640 x 480 working
+  // area with its frame).
   void addCentredWindow(QWidget* window);
   // Moves the registered windows to the centred working area unless auto-centring is off.
   void centreWindows();
+  // One tick of the one-second housekeeping timer: centring, then housekeepingTicked.
+  void housekeepingTick();
 
  signals:
   void animationIntervalChanged(int intervalMs);
   // Every second, after the time on task has advanced.
   void clockTicked();
+  // Every second, after the windows have been centred.
+  void housekeepingTicked();
 
  private:
   QTimer m_animationTimer;

@@ -4,8 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,6 +46,23 @@ QString captionHtml(const AnswerRow& row) {
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The name a screen reader gives an answer field: "Row 2: IT in milliamperes".
+QString accessibleRowName(int number, const AnswerRow& row) {
+  if (row.caption.empty()) return QString("Row %1: not used").arg(number);
+  static const std::pair<const char*, const char*> kUnits[] = {{"Ω", "ohms"},
+                                                               {"mA", "milliamperes"},
+                                                               {"A", "amperes"},
+                                                               {"V", "volts"},
+                                                               {"mW", "milliwatts"}};
+  QString unit = text(row.unit);
+  for (const auto& [symbol, name] : kUnits) {
+    if (row.unit == symbol) unit = name;
+  }
+  return QString("Row %1: %2 in %3%4")
+      .arg(number)
+      .arg(text(row.caption), unit, row.given ? ", given" : "");
+}
 
 // Colours go through the palette: a style sheet would restyle the widget on every key and tick.
 void setTextColour(QWidget* w, const QColor& colour) {
@@ -99,6 +117,7 @@ TSeriesParallelCircuitsTwo::TSeriesParallelCircuitsTwo(ProgramContext& context,
     checks[i]->setObjectName("SpeedButton" + n);
     checks[i]->setText("✓");
     checks[i]->setToolTip("Check your answer. Cost: 2 points.");
+    checks[i]->setAccessibleName("Check row " + n);
     checks[i]->setGeometry(152, top, 24, kRowHeight);
     connect(checks[i], &QToolButton::clicked, this, [this, i] { SpeedButtonClick(i + 1); });
 
@@ -140,13 +159,25 @@ TSeriesParallelCircuitsTwo::TSeriesParallelCircuitsTwo(ProgramContext& context,
   QPalette paper = Panel1->palette();
   paper.setColor(QPalette::Window, QColor(255, 255, 225));
   Panel1->setPalette(paper);
-  Panel1->setGeometry(350, 242, 282, 188);
+  Panel1->setGeometry(350, 236, 282, 198);
   auto* panelLayout = new QVBoxLayout(Panel1);
-  HelpText = new QLabel(Panel1);
+  panelLayout->setContentsMargins(8, 6, 8, 6);
+  panelLayout->setSpacing(4);
+  // The text scrolls where a font wider than the usual one would not let it fit.
+  auto* helpScroll = new QScrollArea(Panel1);
+  helpScroll->setObjectName("HelpScroll");
+  helpScroll->setFrameShape(QFrame::NoFrame);
+  helpScroll->setWidgetResizable(true);
+  helpScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  helpScroll->setFocusPolicy(Qt::NoFocus);
+  helpScroll->viewport()->setAutoFillBackground(false);
+  HelpText = new QLabel;
   HelpText->setObjectName("HelpText");
   HelpText->setWordWrap(true);
   HelpText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  panelLayout->addWidget(HelpText, 1);
+  helpScroll->setWidget(HelpText);
+  HelpText->setAutoFillBackground(false);
+  panelLayout->addWidget(helpScroll, 1);
   auto* panelButtons = new QHBoxLayout;
   BitBtn5 = new QPushButton("Show Help", Panel1);
   BitBtn5->setObjectName("BitBtn5");
@@ -199,6 +230,7 @@ void TSeriesParallelCircuitsTwo::FormShow() {
     edits[i]->setReadOnly(row.given);
     edits[i]->setText(row.given ? text(sheet.givenText(i + 1))
                                 : c.settings.testMode ? text(answers[i]) : QString());
+    edits[i]->setAccessibleName(accessibleRowName(i + 1, row));
     checks[i]->setVisible(!row.given);
     checks[i]->setEnabled(true);
     ticks[i]->clear();
@@ -302,6 +334,12 @@ bool TSeriesParallelCircuitsTwo::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   const QString typed = key->text();
+  if ((key->modifiers() & Qt::KeypadModifier) && typed == ",") {
+    // The decimal key of a number pad types the locale's comma; answers take a point.
+    if (!edit->isReadOnly()) edit->insert(".");
+    afterKey();
+    return true;
+  }
   const bool character = typed.size() == 1 && typed[0].isPrint() &&
                          !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (character && !acceptedCharacter(typed[0])) {
@@ -348,6 +386,12 @@ void TSeriesParallelCircuitsTwo::BitBtn3Click() {
   Instructions->hide();
   Panel1->show();
   Panel1->raise();
+  // The keyboard goes on in the panel: Space on Show Help, or Exit Help where there is no help.
+  if (BitBtn5->isVisible()) {
+    BitBtn5->setFocus();
+  } else {
+    BitBtn4->setFocus();
+  }
 }
 
 void TSeriesParallelCircuitsTwo::BitBtn5Click() {
@@ -360,6 +404,7 @@ void TSeriesParallelCircuitsTwo::BitBtn5Click() {
                         .arg(text(row.caption), text(row.unit), text(hintText(sheet, m_helpRow))));
   m_exercise->showHint(m_helpRow);
   refreshCaptions();
+  BitBtn4->setFocus();
 }
 
 void TSeriesParallelCircuitsTwo::BitBtn4Click() {

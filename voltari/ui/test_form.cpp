@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "ui/message_boxes.h"
 #include "ui/program_context.h"
 
 namespace voltari {
@@ -31,13 +34,19 @@ TTest_Form::TTest_Form(ProgramContext& context, QWidget* parent)
   int index = 1;
   for (QLineEdit** field : {&Digit1, &Digit2, &Digit3}) {
     *field = new QLineEdit(this);
-    (*field)->setObjectName(QString("Digit%1").arg(index++));
+    (*field)->setObjectName(QString("Digit%1").arg(index));
     (*field)->setMaxLength(1);
     (*field)->setEchoMode(QLineEdit::Password);
     (*field)->setPlaceholderText("?");
-    (*field)->setAlignment(Qt::AlignCenter);
+    // Left-aligned with a margin that centres one character: a centred field hides its "?" while
+    // it has the focus, so the first field would open blank beside two "?".
     (*field)->setFixedWidth(36);
+    (*field)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int margin = (36 - (*field)->fontMetrics().horizontalAdvance('?')) / 2 - 4;
+    (*field)->setTextMargins(std::max(0, margin), 0, 0, 0);
+    (*field)->setAccessibleName(QString("Digit %1 of the access code").arg(index));
     digits->addWidget(*field);
+    ++index;
   }
   digits->addStretch();
   layout->addLayout(digits);
@@ -81,6 +90,14 @@ void TTest_Form::ContinueButtonClick() {
   m_context.settings.testMode = accessCodeMatches(typed, m_context.settings.testModeAccessCode);
   clearDigits();
   accept();
+  // The exercises look the same in test mode until they open, so say which mode holds now.
+  showInformation(parentWidget(),
+                  m_context.settings.testMode
+                      ? "Test mode is on: circuit exercises open with their answers filled in, "
+                        "troubleshooting runs plant their faults in a fixed order, and grades "
+                        "go to the name TEST MODE ONLY and the ID 333, until Quit in the Test "
+                        "Mode window or a wrong code turns it off."
+                      : "Test mode is off.");
 }
 
 void TTest_Form::QuitButtonClick() {

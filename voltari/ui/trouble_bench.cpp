@@ -4,6 +4,7 @@
 // UpperFour, where the voltmeter's common lead is clipped.
 #include "ui/trouble_bench.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -176,9 +177,17 @@ TTroubleBench::TTroubleBench(QWidget* parent) : QWidget(parent) {
   setObjectName("TroubleBench");
   setFixedSize(sizeHint());
   setMouseTracking(true);
+  // The keyboard reaches the test points too: arrows choose one, Space or Enter probes it.
+  // Tab focus only, so that a mouse click does not draw the keyboard's ring.
+  setFocusPolicy(Qt::TabFocus);
+  setAccessibleName("Circuit board");
+  describeKeyPoint();
   SupplyVoltageMeter = meterLabel("SupplyVoltageMeter", this, QRect(12, 22, 90, 32));
+  SupplyVoltageMeter->setAccessibleName("Supply voltage in volts");
   SupplyCurrentMeter = meterLabel("SupplyCurrentMeter", this, QRect(106, 22, 90, 32));
+  SupplyCurrentMeter->setAccessibleName("Supply current in milliamperes");
   VoltmeterDisplay = meterLabel("VoltmeterDisplay", this, QRect(248, 22, 118, 32));
+  VoltmeterDisplay->setAccessibleName("Voltmeter reading in volts");
   VoltmeterDisplay->setToolTip("The voltage at the probe against the supply return");
   static const char* const kNames[4] = {"ResistorOneLabel", "ResistorTwoLabel",
                                         "ResistorThreeLabel", "ResistorFourLabel"};
@@ -213,7 +222,59 @@ void TTroubleBench::showBoard(int board, int r1Ohms) {
 
 void TTroubleBench::setProbe(int tag) {
   m_probe = tag;
+  if (tag != 0) m_keyPoint = tag;
+  describeKeyPoint();
   update();
+}
+
+void TTroubleBench::describeKeyPoint() {
+  setAccessibleDescription(QString("Test point %1 chosen; the arrow keys choose another, Space "
+                                   "probes it")
+                               .arg(testPointName(m_keyPoint)));
+}
+
+void TTroubleBench::keyPressEvent(QKeyEvent* event) {
+  // The points form two rows of four: UpperOne ... UpperFour above LowerOne ... LowerFour.
+  const bool upper = m_keyPoint <= UpperFour;
+  const int column = upper ? m_keyPoint - UpperOne : m_keyPoint - LowerOne;
+  int next = m_keyPoint;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      if (column > 0) next = m_keyPoint - 1;
+      break;
+    case Qt::Key_Right:
+      if (column < 3) next = m_keyPoint + 1;
+      break;
+    case Qt::Key_Up:
+      if (!upper) next = UpperOne + column;
+      break;
+    case Qt::Key_Down:
+      if (upper) next = LowerOne + column;
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (m_board != 0) emit testPointClicked(m_keyPoint);
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  m_keyPoint = next;
+  describeKeyPoint();
+  update();
+  event->accept();
+}
+
+void TTroubleBench::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void TTroubleBench::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 QPoint TTroubleBench::testPointCentre(int tag) const { return padCentre(tag); }
@@ -353,6 +414,12 @@ void TTroubleBench::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(0xe0, 0x20, 0x20), 7, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(shaftEnd + direction * 2, handleEnd);
     drawLead(p, kVoltmeterJack, handleEnd.toPoint(), QColor(0xd0, 0x18, 0x18), 40);
+  }
+  // The keyboard's choice: a ring around its pad while the board has the focus.
+  if (hasFocus()) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0xff, 0xf0, 0x40), 2, Qt::DashLine));
+    p.drawEllipse(padCentre(m_keyPoint), kHitRadius + 3, kHitRadius + 3);
   }
 }
 

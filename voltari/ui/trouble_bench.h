@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "circuits/troubleshooting.h"
+
 namespace voltari {
 
 class TTroubleBench : public QWidget {
@@ -27,6 +29,8 @@ class TTroubleBench : public QWidget {
   QPoint testPointCentre(int tag) const;
   // The test point under `position`, 0 for none.
   int testPointAt(QPoint position) const;
+  // The test point the keyboard has chosen (arrow keys); Space or Enter probes it.
+  int keyPoint() const { return m_keyPoint; }
 
   QLabel* SupplyVoltageMeter = nullptr;  // the supply voltage, 7 characters
   QLabel* SupplyCurrentMeter = nullptr;  // the supply current in mA, 7 characters
@@ -43,10 +47,16 @@ class TTroubleBench : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void describeKeyPoint();
+
   int m_board = 0;
   int m_probe = 0;
+  int m_keyPoint = UpperOne;
   std::array<int, 4> m_ohms{};
 };
 

@@ -68,6 +68,7 @@ TVoltageSourcesForm::TVoltageSourcesForm(ProgramContext& context, std::function<
   listHeading->setGeometry(right + 20, 80, width - 20, 18);
   FaultList = new QListWidget(this);
   FaultList->setObjectName("FaultList");
+  FaultList->setAccessibleName("Select the fault you find");
   FaultList->setSelectionMode(QAbstractItemView::SingleSelection);
   FaultList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FaultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -126,6 +127,9 @@ TVoltageSourcesForm::TVoltageSourcesForm(ProgramContext& context, std::function<
   BitBtn3->setMinimumSize(110, 30);
   panelLayout->addWidget(BitBtn3);
   ResultPanel->hide();
+
+  // Enter presses the button that has the focus (Grade Item, then Continue), as Space does.
+  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) b->setAutoDefault(true);
 
   VoltmeterTimer = new QTimer(this);
   VoltmeterTimer->setInterval(kVoltmeterIntervalMs);

@@ -1,7 +1,7 @@
 // The answer sheet of the circuit-analysis exercises, driven as a student would through the main
-// menu with scripted draws: typing the right answers grades to 100 and hands the grade to the grade
-// file and the certificate; checks, hints, keys and the grading flash behave as the sheet's rules
-// say; every exercise grades to 100 in test mode.
+// menu and the introductory page with scripted draws: typing the right answers grades to 100 and
+// hands the grade to the grade file and the certificate; checks, hints, keys and the grading flash
+// behave as the sheet's rules say; every exercise grades to 100 in test mode.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -24,6 +24,7 @@
 #include "ui/certificate.h"
 #include "ui/circuit_diagram.h"
 #include "ui/get_information.h"
+#include "ui/intro_series_parallel.h"
 #include "ui/main_window.h"
 #include "ui/program_context.h"
 #include "ui/series_parallel_circuits.h"
@@ -57,9 +58,22 @@ void whenShown(QWidget* window, std::function<void()> action) {
 
 QPushButton* menuButton(TMain_Form& menu, const char* exercise) {
   for (QPushButton* b : menu.circuitButtons) {
-    if (b->text() == exercise) return b;
+    if (b->property("caption").toString() == exercise) return b;
   }
   return nullptr;
+}
+
+// Clicks an exercise's menu button and "&Begin" on its introductory page.
+void beginFromMenu(TMain_Form& menu, const char* exercise) {
+  QTest::mouseClick(menuButton(menu, exercise), Qt::LeftButton);
+  QVERIFY(menu.circuitIntro()->isVisible());
+  QTest::mouseClick(menu.circuitIntro()->BeginButton, Qt::LeftButton);
+}
+
+// Opens an exercise as its menu button and "&Begin" do.
+void openSheet(TMain_Form& menu, const CircuitExerciseKind& kind) {
+  menu.openCircuitExercise(kind);
+  QTest::mouseClick(menu.circuitIntro()->BeginButton, Qt::LeftButton);
 }
 
 }  // namespace
@@ -100,7 +114,7 @@ class CircuitExerciseWindowTest : public QObject {
     auto context = program(seriesOneDraws());
     TMain_Form menu(*context);
     menu.show();
-    QTest::mouseClick(menuButton(menu, "   Series One"), Qt::LeftButton);
+    beginFromMenu(menu, "   Series One");
     TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
     QVERIFY(sheet->isVisible());
     QVERIFY(!menu.isVisible());
@@ -133,7 +147,7 @@ class CircuitExerciseWindowTest : public QObject {
     context->settings.gradeStorageOn = true;
     TMain_Form menu(*context);
     menu.show();
-    QTest::mouseClick(menuButton(menu, "   Series One"), Qt::LeftButton);
+    beginFromMenu(menu, "   Series One");
     TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
     // Three rows right, one typed wrong: 3 x 8 + 4 = 28.
     for (int row = 1; row <= 3; ++row) type(sheet, row, kSeriesOneAnswers[row - 1]);
@@ -179,7 +193,7 @@ class CircuitExerciseWindowTest : public QObject {
     menu.show();
     QCOMPARE(menu.circuitButtons.size(), 12);
     for (const CircuitExerciseKind& kind : kCircuitExercises) {
-      QTest::mouseClick(menuButton(menu, kind.menuCaption), Qt::LeftButton);
+      beginFromMenu(menu, kind.menuCaption);
       TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
       QCOMPARE(sheet->windowTitle(), QString(kind.caption));
       gradeAndWait(sheet);
@@ -193,7 +207,7 @@ class CircuitExerciseWindowTest : public QObject {
     auto context = program(seriesOneDraws());
     TMain_Form menu(*context);
     menu.show();
-    menu.openCircuitExercise(kCircuitExercises[0]);
+    openSheet(menu, kCircuitExercises[0]);
     TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
     QVERIFY(QTest::qWaitForWindowExposed(sheet));
     QCOMPARE(sheet->focusedRow(), 1);
@@ -254,7 +268,7 @@ class CircuitExerciseWindowTest : public QObject {
     ScriptedMessageBoxes boxes;
     auto context = program(seriesOneDraws());
     TMain_Form menu(*context);
-    menu.openCircuitExercise(kCircuitExercises[0]);
+    openSheet(menu, kCircuitExercises[0]);
     TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
     const QString pdf = m_dir.filePath("page.pdf");
     PdfPrinterDialogs printers(pdf);
@@ -277,7 +291,7 @@ class CircuitExerciseWindowTest : public QObject {
     // Series Two with the current given in row 3: the first row to answer is row 1.
     auto context = program(std::make_unique<ScriptedRandom>(std::initializer_list<int>{3, 3, 2, 0, 47, 1}));
     TMain_Form menu(*context);
-    menu.openCircuitExercise(kCircuitExercises[1]);
+    openSheet(menu, kCircuitExercises[1]);
     TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
     QCOMPARE(sheet->edits[2]->text(), QString("4.6999"));
     QVERIFY(sheet->edits[2]->isReadOnly());
@@ -296,7 +310,7 @@ class CircuitExerciseWindowTest : public QObject {
     auto context = program(
         std::make_unique<ScriptedRandom>(std::initializer_list<int>{0, 0, 0, 0, 3, -5, 4, 2, 7}));
     TMain_Form menu(*context);
-    menu.openCircuitExercise(kCircuitExercises[11]);
+    openSheet(menu, kCircuitExercises[11]);
     TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
     QCOMPARE(sheet->Diagram->VoltageOneLabel->text(), QString("2V"));
     QCOMPARE(sheet->Diagram->VoltageTwoLabel->text(), QString("24V"));
@@ -315,7 +329,7 @@ class CircuitExerciseWindowTest : public QObject {
     context->gradingFlashIntervalMs = 20;
     TMain_Form menu(*context);
     menu.show();
-    menu.openCircuitExercise(kCircuitExercises[0]);
+    openSheet(menu, kCircuitExercises[0]);
     TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
 
     boxes.answers = {QMessageBox::No};
@@ -337,7 +351,7 @@ class CircuitExerciseWindowTest : public QObject {
 
     // Quit with Yes goes back to the menu without a grade.
     context->exercise.scoreText.clear();
-    menu.openCircuitExercise(kCircuitExercises[3]);
+    openSheet(menu, kCircuitExercises[3]);
     boxes.answers = {QMessageBox::Yes};
     QTest::mouseClick(sheet->BitBtn1, Qt::LeftButton);
     QVERIFY(!sheet->isVisible());

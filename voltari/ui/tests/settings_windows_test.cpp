@@ -1,6 +1,7 @@
 // The settings windows: the options dialog applies each click at once, the animation interval
 // keeps its limits, test mode needs the access code, the wallpaper tiles its picture or stays blank,
 // the information page has its topics, and auto-centring keeps windows on the working area.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -12,7 +13,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "scripted_message_boxes.h"
@@ -103,6 +107,7 @@ class SettingsWindowsTest : public QObject {
     loadStartupSettings(context.settings, dir.path(), config);
     QCOMPARE(QString::fromStdString(context.settings.testModeAccessCode), QString("905"));
 
+    ScriptedMessageBoxes boxes;
     TTest_Form form(context);
     struct Attempt {
       const char* typed;
@@ -123,12 +128,31 @@ class SettingsWindowsTest : public QObject {
       QTest::mouseClick(form.ContinueButton, Qt::LeftButton);
       QCOMPARE(context.settings.testMode, a.on);
       QVERIFY(!form.isVisible());
+      // Continue says which mode now holds.
+      QVERIFY2(boxes.asked.last().startsWith(a.on ? "Test mode is on" : "Test mode is off"),
+               qPrintable(boxes.asked.last()));
       QCOMPARE(form.Digit1->text(), QString());  // nothing of the code stays behind
     }
     context.settings.testMode = true;
     form.show();
     QTest::mouseClick(form.QuitButton, Qt::LeftButton);
     QVERIFY(!context.settings.testMode);
+  }
+
+  void everyTestModeFieldShowsItsQuestionMark() {
+    // The first field has the focus when the window opens; its "?" must show all the same.
+    ProgramContext context;
+    TTest_Form form(context);
+    QApplication::setCursorFlashTime(0);  // a steady cursor: both pictures draw it alike
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.Digit1->hasFocus());
+    const QImage shown = form.Digit1->grab().toImage();
+    form.Digit1->setPlaceholderText(QString());
+    const QImage blank = form.Digit1->grab().toImage();
+    QVERIFY(shown != blank);
+    form.Digit1->setPlaceholderText("?");
+    form.close();
   }
 
   void startupSettingsComeFromTheStartFolderAndDefaults() {
@@ -191,7 +215,8 @@ class SettingsWindowsTest : public QObject {
     TInformationForm form;
     QCOMPARE(form.windowTitle(), QString("Program Information"));
     QVERIFY(form.Text->isReadOnly());
-    const QString text = form.Text->toPlainText();
+    // Word joiners hold paths together; a reader does not see them.
+    const QString text = form.Text->toPlainText().remove(QChar(0x2060));
     for (const char* heading :
          {"Program Description", "Suggested Program Applications", "Using the Windows Calculator",
           "Copying and Pasting", "Printing Screens", "Required Accuracy", "Troubleshooting Scores",
@@ -204,6 +229,44 @@ class SettingsWindowsTest : public QObject {
     }
   }
 
+  void informationTextNeverBreaksInsideAPathOrBeforeAnExclamationMark() {
+    TInformationForm form;
+    // The page's text in a document of its own, laid out at each width as the page would be.
+    QTextDocument page;
+    page.setDefaultFont(form.Text->font());
+    page.setHtml(form.Text->toHtml());
+    QTextDocument* document = &page;
+    const QStringList wholes = {"c:\\stuff\\", "problem !", "/home/class/grades/", "a:\\"};
+    // The text as a reader sees it: word joiners dropped, no-break spaces as blanks.
+    const auto readable = [](const QString& text) {
+      return QString(text).remove(QChar(0x2060)).replace(QChar::Nbsp, ' ');
+    };
+    for (const QString& whole : wholes) {
+      QVERIFY2(readable(document->toRawText()).contains(whole), qPrintable(whole));
+    }
+    // From the narrowest page a reader could want to the widest the screen gives.
+    for (int width = 320; width <= 1200; width += 7) {
+      document->setTextWidth(width);
+      document->size();  // lays the whole document out
+      for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString raw = block.text();
+        const QString text = readable(raw);
+        QTextLayout* layout = block.layout();
+        for (int i = 1; i < layout->lineCount(); ++i) {
+          // A line starts at `start` (counted in the readable text): the break lies before it.
+          const int rawStart = layout->lineAt(i).textStart();
+          const int start = rawStart - raw.left(rawStart).count(QChar(0x2060));
+          for (const QString& whole : wholes) {
+            for (int at = text.indexOf(whole); at >= 0; at = text.indexOf(whole, at + 1)) {
+              QVERIFY2(start <= at || start >= at + whole.size(),
+                       qPrintable(QString("%1 broken at width %2").arg(whole).arg(width)));
+            }
+          }
+        }
+      }
+    }
+  }
+
   void autoCentringKeepsWindowsOnTheWorkingArea() {
     ProgramContext context;
     QWidget window;
@@ -211,9 +274,11 @@ class SettingsWindowsTest : public QObject {
     window.move(3, 7);
     window.show();
     context.addCentredWindow(&window);
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QPoint expected(screen.width() > 640 ? (screen.width() - 640) / 2 : 0,
-                          screen.height() > 480 ? (screen.height() - 480) / 2 : 0);
+    // The frame is centred in the screen's free area.
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize frame = window.frameGeometry().size();
+    const QPoint expected(free.x() + (free.width() - frame.width()) / 2,
+                          free.y() + (free.height() - frame.height()) / 2);
     context.settings.autoCenterOn = false;
     context.centreWindows();
     QCOMPARE(window.pos(), QPoint(3, 7));

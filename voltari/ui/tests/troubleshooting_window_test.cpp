@@ -62,7 +62,7 @@ void whenShown(QWidget* window, std::function<void()> action) {
 
 QPushButton* troubleButton(TMain_Form& menu, const char* caption) {
   for (QPushButton* b : menu.troubleshootingButtons) {
-    if (b->text() == caption) return b;
+    if (b->property("caption").toString() == caption) return b;
   }
   return nullptr;
 }
