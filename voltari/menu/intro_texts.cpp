@@ -39,12 +39,10 @@ constexpr const char* kNetworkText =
 const char* variantText(int family, int variant) {
   if (family == kCombinationFourFamily) {
     return variant == 1
-               ? "A more complex circuit of four resistors: R1 in series with R3, which is in "
-                 "parallel with R2 and R4 in series. All resistor values and the source voltage "
-                 "are known. Find the total resistance, every current and every voltage drop."
-               : "The same four-resistor circuit with one unknown resistor, R1. The source "
-                 "voltage is given, and so is the current through R1: find the total "
-                 "resistance, the unknown resistor and the other currents and drops.";
+               ? "A more complex circuit: R1 in series with R3, which is in parallel with R2 and "
+                 "R4 in series. All resistor values and the source voltage are known."
+               : "The four-resistor circuit with R1 unknown. The source voltage and the current "
+                 "through R1 are given: find R1 and every other current and drop.";
   }
   switch (variant) {
     case 1:

@@ -147,7 +147,7 @@ TIntro_Series_Parallel_Form::TIntro_Series_Parallel_Form(ProgramContext& context
   QPalette paper = VariantText->palette();
   paper.setColor(QPalette::Window, QColor(255, 255, 225));
   VariantText->setPalette(paper);
-  VariantText->setGeometry(16, 256, 318, 82);
+  VariantText->setGeometry(16, 256, 318, 90);
 
   Diagram = new TCircuitDiagram(this);
   Diagram->setGeometry(346, 52, 286, 230);
@@ -162,7 +162,7 @@ TIntro_Series_Parallel_Form::TIntro_Series_Parallel_Form(ProgramContext& context
   howTo->setObjectName("HowTo");
   howTo->setWordWrap(true);
   howTo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  howTo->setGeometry(16, 346, 318, 92);
+  howTo->setGeometry(16, 352, 318, 88);
 
   BeginButton = new QPushButton("&Begin", this);
   BeginButton->setObjectName("BeginButton");

@@ -130,6 +130,10 @@ class MainMenuTest : public QObject {
         QCOMPARE(menu.circuitIntro()->VariantText->isVisible(), !network);
         QCOMPARE(menu.circuitIntro()->Decoration2->isVisible(), !network);
         QVERIFY(!menu.circuitIntro()->FamilyText->text().isEmpty());
+        // Both texts fit their places on the page.
+        for (const QLabel* text : {menu.circuitIntro()->FamilyText, menu.circuitIntro()->VariantText}) {
+          QVERIFY2(text->heightForWidth(text->width()) <= text->height(), entry.caption);
+        }
       } else {
         const TroubleshootingKind& kind =
             kTroubleshootingExercises[static_cast<std::size_t>(i - 12)];
