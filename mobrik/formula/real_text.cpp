@@ -1,8 +1,10 @@
 // Locale-independent reals: a strict syntax check followed by std::from_chars.
 #include "formula/real_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <system_error>
 
 namespace mobrik {
@@ -113,11 +115,67 @@ std::optional<int> ParseInteger(std::string_view text) {
   return value;
 }
 
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::optional<double> ParseTypedReal(std::string_view text) {
+  std::string number(trimmed(text));
+  std::replace(number.begin(), number.end(), ',', '.');
+  return ParseReal(number);
+}
+
+std::optional<int> ParseTypedInteger(std::string_view text) { return ParseInteger(trimmed(text)); }
+
 std::string FormatReal(double value) {
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   if (error != std::errc()) return "0";
   return std::string(buffer, end);
+}
+
+std::string FormatGeneral(double value, int significant) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+  if (value == 0.0) return "0";
+  char buffer[64];
+  // Rounded to the digits first, so that 99999.7 at 5 digits counts as 1E+5.
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::scientific, significant - 1);
+  if (error != std::errc()) return "0";
+  const std::string scientific(buffer, end);
+  const std::size_t e = scientific.find('e');
+  std::string mantissa = scientific.substr(0, e);
+  const int exponent = std::stoi(scientific.substr(e + 1));
+  const bool negative = mantissa.front() == '-';
+  if (negative) mantissa.erase(0, 1);
+  std::string digits;
+  for (char c : mantissa) {
+    if (c != '.') digits.push_back(c);
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string text;
+  if (exponent < -5 || exponent >= significant) {
+    text = digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    text += exponent < 0 ? "E-" : "E+";
+    text += std::to_string(exponent < 0 ? -exponent : exponent);
+  } else if (exponent < 0) {
+    text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else {
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+      text = digits + std::string(whole - digits.size(), '0');
+    } else {
+      text = digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+  }
+  return negative ? "-" + text : text;
 }
 
 }  // namespace mobrik

@@ -1,7 +1,15 @@
 // Formula forces and torques.
 #include "model/analitic_element.h"
 
+#include <algorithm>
+
 namespace mobrik {
+
+std::string NormalizedFormula(std::string_view formula) {
+  std::string stored(formula);
+  std::replace(stored.begin(), stored.end(), ',', '.');
+  return stored;
+}
 
 double TAnaliticElement::ForceValue(double t, double x, double v,
                                     const ConstantTable* constants) const {

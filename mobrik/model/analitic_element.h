@@ -3,12 +3,18 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "formula/formula.h"
 
 namespace mobrik {
 
 class ConstantTable;
+
+// A formula as it is stored: a decimal comma (typed where the comma is the separator) becomes the
+// point, so the stored formula reads the same whatever the separator of the reader.  Formulas
+// have no other use for a comma.
+std::string NormalizedFormula(std::string_view formula);
 
 class TAnaliticElement {
  public:

@@ -280,7 +280,9 @@ class Reader {
         break;
       case FieldType::Flag: field->access.set(e, real(s) == 1.0 ? 1.0 : 0.0); break;
       case FieldType::Remark: field->access.setText(e, remark(s)); break;
-      case FieldType::Formula: field->access.setText(e, Cp1251ToUtf8(s.value)); break;
+      case FieldType::Formula:
+        field->access.setText(e, NormalizedFormula(Cp1251ToUtf8(s.value)));
+        break;
       case FieldType::Choice: choiceField(s, *field); break;
       case FieldType::Points: readPoints(s, *GraphicElementOf(e)); break;
     }

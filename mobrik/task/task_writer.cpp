@@ -109,7 +109,7 @@ class Writer {
       case FieldType::Remark: remark(name, field.access.getText(e)); break;
       case FieldType::Formula: {
         std::string formula;
-        for (char c : Utf8ToCp1251(field.access.getText(e))) {
+        for (char c : Utf8ToCp1251(NormalizedFormula(field.access.getText(e)))) {
           if (c != ' ' && c != '\t' && c != ';' && c != '\n' && c != '\r') formula.push_back(c);
         }
         key(name, formula);

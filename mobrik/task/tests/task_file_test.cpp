@@ -162,6 +162,26 @@ TEST(ReadTask, RussianRemarkInWindows1251) {
             std::string::npos);
 }
 
+// A formula typed with a decimal comma (where the comma is the separator) is stored with the
+// point, and a file written that way reads with the point, so it runs the same everywhere.
+TEST(TaskFile, FormulasAreStoredWithADecimalPoint) {
+  TMechanism task;
+  const TaskFileReport report =
+      read(file("with body\nobjtype=16\nwith force\nformule=0,5*t+1,25e-1\nwith end\n"), task);
+  EXPECT_FALSE(report.incorrectData);
+  const auto* read = task.ElementAs<TAnaliticForce>(1);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->element.formula, "0.5*t+1.25e-1");
+  EXPECT_EQ(read->element.ForceValue(2.0, 0.0, 0.0, nullptr), 1.125);
+
+  auto force = std::make_unique<TAnaliticForce>();
+  force->element.formula = "2,5 * x";
+  task.AddElement(std::move(force));
+  const std::string text = WriteTaskText(task);
+  EXPECT_NE(text.find("formule=2.5*x\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find(','), std::string::npos) << text;
+}
+
 TEST(TaskFile, GeneratedTasksSurviveAWriteAndARead) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
     TMechanism task;
