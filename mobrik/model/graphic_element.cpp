@@ -42,6 +42,13 @@ bool TGraphicElement::AddPoint(double x, double y) {
   return true;
 }
 
+bool TGraphicElement::SetPointY(int index, double y) {
+  if (index < 0 || index >= static_cast<int>(m_points.size()) || !std::isfinite(y)) return false;
+  m_points[static_cast<std::size_t>(index)].y = y;
+  m_splineValid = false;
+  return true;
+}
+
 bool TGraphicElement::RemovePoint(int index) {
   if (index < 0 || index >= static_cast<int>(m_points.size())) return false;
   m_points.erase(m_points.begin() + index);

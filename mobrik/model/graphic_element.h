@@ -35,6 +35,10 @@ class TGraphicElement {
   // spline would divide by zero), when a value is not finite or when the graph is full.
   bool AddPoint(double x, double y);
 
+  // Moves the point at `index` to the ordinate y (its x stays); false when there is no such point
+  // or y is not finite.
+  bool SetPointY(int index, double y);
+
   // Removes the point at `index`; false when there is none.
   bool RemovePoint(int index);
 

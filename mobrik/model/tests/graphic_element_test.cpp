@@ -92,6 +92,22 @@ TEST(Points, SortedAndRepeatedAbscissaRefused) {
   EXPECT_EQ(graph.Points().front(), (Point{1, 1}));
 }
 
+// Moving a point's ordinate keeps its abscissa, and the spline follows: points of the cubic
+// x^3 with the last one moved from 27 to 64 give the spline through (0,0) (1,1) (2,8) (4,64),
+// which is x^3 again.
+TEST(Points, MovingAnOrdinateRecomputesTheSpline) {
+  TGraphicElement graph;
+  ASSERT_TRUE(graph.SetPoints({{0, 0}, {1, 1}, {2, 8}, {4, 27}}));
+  EXPECT_NE(graph.GraphValue(3.0), 27.0);
+  ASSERT_TRUE(graph.SetPointY(3, 64.0));
+  EXPECT_EQ(graph.Points()[3], (Point{4.0, 64.0}));
+  EXPECT_NEAR(graph.GraphValue(3.0), 27.0, 1e-12);
+  EXPECT_FALSE(graph.SetPointY(4, 1.0));
+  EXPECT_FALSE(graph.SetPointY(-1, 1.0));
+  EXPECT_FALSE(graph.SetPointY(0, std::numeric_limits<double>::infinity()));
+  EXPECT_EQ(graph.Points()[0], (Point{0.0, 0.0}));
+}
+
 TEST(Points, AtMost255) {
   std::vector<Point> points;
   for (int i = 0; i < 256; ++i) points.push_back({double(i), 0.0});
