@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* kProgram = "mobrik";
 
-std::filesystem::path xdgFolder(const char* variable, const char* fallbackBelowHome) {
+std::filesystem::path xdgFolder(const char* variable, const char* fallbackBelowHome,
+                                bool create = true) {
   const char* value = std::getenv(variable);
   std::filesystem::path base;
   if (value != nullptr && *value == '/') {
@@ -19,7 +20,7 @@ std::filesystem::path xdgFolder(const char* variable, const char* fallbackBelowH
     base = std::filesystem::path(home != nullptr ? home : ".") / fallbackBelowHome;
   }
   std::filesystem::path folder = base / kProgram;
-  std::filesystem::create_directories(folder);
+  if (create) std::filesystem::create_directories(folder);
   return folder;
 }
 
@@ -57,5 +58,7 @@ std::filesystem::path dataFile(std::string_view name) {
 std::filesystem::path userDataDir() { return xdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 std::filesystem::path userConfigDir() { return xdgFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::filesystem::path userConfigPath() { return xdgFolder("XDG_CONFIG_HOME", ".config", false); }
 
 }  // namespace mobrik

@@ -28,5 +28,7 @@ std::filesystem::path userDataDir();
 
 // Writable folder for settings ($XDG_CONFIG_HOME/mobrik or ~/.config/mobrik), created when missing.
 std::filesystem::path userConfigDir();
+// The same folder's name, without creating it.
+std::filesystem::path userConfigPath();
 
 }  // namespace mobrik

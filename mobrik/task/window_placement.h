@@ -1,0 +1,31 @@
+// Window placements in task files are kept in a reference screen of 800 x 600 pixels, so that a
+// task lays out its windows alike on any screen.
+#pragma once
+
+#include "model/mechanism.h"
+
+namespace mobrik {
+
+inline constexpr int kReferenceScreenWidth = 800;
+inline constexpr int kReferenceScreenHeight = 600;
+
+// A window's rectangle in pixels of the screen.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// The placement on a screen of `screenWidth` x `screenHeight` pixels: left and width scaled by
+// screenWidth / 800, top and height by screenHeight / 600, truncated.
+PixelRect PlacementPixels(const WindowPlacement& placement, int screenWidth, int screenHeight);
+
+// The placement to store for a window at `rect` (the window state is kept as given).  Each value
+// is scaled back and rounded away from zero, so that on a screen of at least 800 x 600 pixels a
+// placement read from a file and stored again is the one read.
+WindowPlacement ReferencePlacement(const PixelRect& rect, int screenWidth, int screenHeight,
+                                   int windowstate);
+
+}  // namespace mobrik
