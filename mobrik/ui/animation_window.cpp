@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "task/window_placement.h"
 #include "ui/hold_button.h"
 #include "ui/mechanism_view.h"
 #include "ui/task_document.h"
@@ -95,12 +96,8 @@ void TAnimationWindow::closeEvent(QCloseEvent* event) {
 }
 
 QRect PlacementOnScreen(const WindowPlacement& placement, const QSize& screen) {
-  const auto scaled = [](int value, int pixels, int reference) {
-    return static_cast<int>(static_cast<long long>(value) * pixels / reference);
-  };
-  return {scaled(placement.left, screen.width(), 800), scaled(placement.top, screen.height(), 600),
-          scaled(placement.width, screen.width(), 800),
-          scaled(placement.height, screen.height(), 600)};
+  const PixelRect rect = PlacementPixels(placement, screen.width(), screen.height());
+  return {rect.left, rect.top, rect.width, rect.height};
 }
 
 }  // namespace mobrik

@@ -11,6 +11,7 @@
 
 #include "formula/real_text.h"
 #include "task/data_location.h"
+#include "task/user_settings.h"
 #include "ui/main_window.h"
 
 namespace mobrik {
@@ -44,6 +45,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   return line;
 }
 
+void ApplyStoredLanguage(const SettingsFolders& folders) {
+  SetInterfaceLanguage(TUserSettings(folders).LoadLanguage().value_or(Language::English));
+}
+
 int runApplication(int argc, char** argv) {
   bool screenshotWanted = false;
   for (int i = 1; i < argc; ++i)
@@ -65,11 +70,19 @@ int runApplication(int argc, char** argv) {
   TConsoleDialogs console;
   TUserDialogs& dialogs = line.screenshot.isEmpty() ? ScreenDialogs() : console;
 
+  // A user's session starts in the stored language and keeps the recent files; a screenshot
+  // neither reads nor writes any setting.
+  std::optional<SettingsFolders> settings;
+  if (line.screenshot.isEmpty()) {
+    settings = DefaultSettingsFolders();
+    ApplyStoredLanguage(*settings);
+  }
   TSDIAppForm window(dialogs);
   if (!window.startUp(dataDir())) return EXIT_FAILURE;
+  if (settings) window.useSettings(*settings);
   window.show();
   bool opened = true;
-  if (!line.task.isEmpty()) opened = window.openTask(line.task);
+  if (!line.task.isEmpty()) opened = window.openTask(line.task, line.screenshot.isEmpty());
   if (line.screenshot.isEmpty()) return QApplication::exec();
 
   bool ok = opened;

@@ -18,8 +18,13 @@ struct CommandLine {
 };
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// Runs the program.  "--screenshot FILE" renders the main window (with the task drawn, and with
-// "--frame T" at simulated time T) to a PNG file and exits: status 0 when the file was written.
+// The program starts in the language stored in these settings (English when none is stored).
+void ApplyStoredLanguage(const struct SettingsFolders& folders);
+
+// Runs the program: the stored language, the main window with the recent files, the task named on
+// the command line (started at once when the task says so).  "--screenshot FILE" renders the
+// main window (with the task drawn, and with "--frame T" at simulated time T) to a PNG file and
+// exits: status 0 when the file was written; no setting is read or written then.
 int runApplication(int argc, char** argv);
 
 }  // namespace mobrik

@@ -30,7 +30,6 @@
 namespace mobrik {
 namespace {
 
-const LocalText kTitle{"Mechanical constructor", "Механический конструктор"};
 const LocalText kCanNotDraw{"Can not draw mechanism with current position!",
                             "Не могу нарисовать текущее положение механизма!"};
 const LocalText kAnimate{"&Animate", "&Анимация"};
@@ -58,8 +57,11 @@ const Menu kMenus[] = {
   {{"&File", "&Файл"}, {
     {"Open1", {"&Open", "&Открыть"}, "F3",
      {"Open a task file", "Открыть файл задачи"}, true},
+    {"Save1", {"Sa&ve", "Со&хранить"}, "Ctrl+S",
+     {"Save the task to its file", "Сохранить задачу в её файл"}, true},
     {"Saveas1", {"&Save as...", "&Сохранить как..."}, "F2",
-     {"Save the task to a file", "Сохранить задачу в файл"}, false},
+     {"Save the task to a file of another name", "Сохранить задачу в файл с другим именем"},
+     true},
     kSeparator,
     {"Clearmechanism1", {"&Clear mechanism", "&Очистить механизм"}, "Alt+C",
      {"Remove every element", "Удалить все элементы"}, true},
@@ -96,7 +98,7 @@ const Menu kMenus[] = {
     {"Assemble1", {"Ass&emble", "&Сборка"}, "Alt+A",
      {"Assemble the mechanism", "Собрать механизм"}, true},
     {"Parameters1", {"&Parameters", "&Параметры"}, "Alt+O",
-     {"Parameters of the task", "Параметры задачи"}, false},
+     {"Parameters of the task", "Параметры задачи"}, true},
     kSeparator,
     {"NewAnimationWindow1", {"New animation &window", "&Новое анимационное окно"}, "F11",
      {"New animation window", "Новое анимационное окно"}, true}}},
@@ -119,6 +121,12 @@ const Menu kMenus[] = {
 };
 // clang-format on
 
+// A window of a task file shown minimized (1) or maximized (2) as the file says.
+void showInState(QWidget& window, int windowstate) {
+  if (windowstate == 1) window.showMinimized();
+  if (windowstate == 2) window.showMaximized();
+}
+
 std::filesystem::path localPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -128,7 +136,6 @@ std::filesystem::path localPath(const QString& path) {
 TSDIAppForm::TSDIAppForm(TUserDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), m_dialogs(dialogs), m_view(new TMechanismView(m_document, this)) {
   setObjectName("SDIAppForm");
-  setWindowTitle(Text(kTitle));
   setCentralWidget(m_view);
   m_view->setZoomNeedsElements(true);
   connect(m_view, &TMechanismView::viewChanged, this, [this](const ViewSettings& view) {
@@ -137,7 +144,9 @@ TSDIAppForm::TSDIAppForm(TUserDialogs& dialogs, QWidget* parent)
   });
   connect(m_view, &TMechanismView::drawingFailed, this, &TSDIAppForm::drawingFailed);
   createActions();
+  createFileCommands();
   createToolBars();
+  updateTitle();
   m_runStatus = new QLabel(this);
   m_runStatus->setObjectName("RunStatus");
   m_runStatus->setMinimumWidth(80);
@@ -210,10 +219,10 @@ void TSDIAppForm::createToolBars() {
   top->setMovable(false);
   top->setIconSize(QSize(24, 24));
   action("Open1")->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-  action("Saveas1")->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  action("Save1")->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   action("NewGraphicWindow1")->setIcon(ToolIconPicture(ToolIcon::NewGraph));
   top->addAction(action("Open1"));
-  top->addAction(action("Saveas1"));
+  top->addAction(action("Save1"));
   top->addSeparator();
   top->addAction(action("NewGraphicWindow1"));
   QAction* stop = top->addAction(style()->standardIcon(QStyle::SP_MediaStop),
@@ -313,19 +322,19 @@ void TSDIAppForm::Open1Click() {
   if (!path.isEmpty()) openTask(path);
 }
 
-bool TSDIAppForm::openTask(const QString& path) {
+bool TSDIAppForm::openTask(const QString& path, bool autorun) {
   bool read = false;
   guarded(m_dialogs, this, [&] {
     TMechanism& task = m_document.task;
+    if (!mayClearTask()) return;
     if (task.ElementCount() > 0 || !task.animWindows.empty() || !task.graphWindows.empty()) {
-      if (!m_dialogs.askYesNo(this, Text({"Clear current task?", "Сбросить текущую задачу?"}))) {
-        return;
-      }
       endFrame();
       closeAnimationWindows();
       closeGraphWindows();
       task.Clear();
-      setWindowTitle(Text(kTitle));
+      m_document.fileName.clear();
+      m_document.setModified(false);
+      updateTitle();
       m_document.rebuildShapes();
     }
     const TaskFileReport report = ReadTask(localPath(path), task);
@@ -334,7 +343,7 @@ bool TSDIAppForm::openTask(const QString& path) {
       return;
     }
     read = true;
-    setWindowTitle(Text(kTitle) + " " + path);
+    placeMainWindow(task.mainWindow);
     m_view->setView(task.mainView);
     m_document.rebuildShapes();
     if (report.incorrectData)
@@ -345,6 +354,7 @@ bool TSDIAppForm::openTask(const QString& path) {
     for (int index = 0; index < static_cast<int>(task.graphWindows.size()); ++index) {
       addGraphWindow(index, true);
     }
+    taskOpened(path, autorun);
   });
   return read;
 }
@@ -355,12 +365,15 @@ void TSDIAppForm::ClearMechanism1Click() {
       m_dialogs.message(this, Text(MechanismIsEmptyMessage()), MessageIcon::Warning);
       return;
     }
+    if (!maySaveChanges()) return;
     endFrame();
     closeAnimationWindows();
     closeGraphWindows();
     m_document.task.Clear();
     m_view->setDefaultView();
-    setWindowTitle(Text(kTitle));
+    m_document.fileName.clear();
+    m_document.setModified(false);
+    updateTitle();
     m_document.rebuildShapes();
   });
 }
@@ -410,6 +423,7 @@ void TSDIAppForm::Assemble1Click() {
       m_dialogs.message(this, Text(result.failure->text), result.failure->icon);
       return;
     }
+    m_document.markModified();
     m_document.rebuildShapes();
   });
 }
@@ -498,9 +512,12 @@ void TSDIAppForm::setRunning(bool running) {
   m_document.running = running;
   const auto action = [this](const char* name) { return findChild<QAction*>(name); };
   // Nothing that changes the task while it runs.
-  for (const char* name : {"Open1", "Clearmechanism1", "NewGraphicWindow1", "Assemble1"}) {
+  // A save would write the bodies where the run has moved them.
+  for (const char* name : {"Open1", "Save1", "Saveas1", "Clearmechanism1", "NewGraphicWindow1",
+                           "Assemble1", "Parameters1"}) {
     action(name)->setEnabled(!running);
   }
+  for (QAction* recent : m_recentActions) recent->setEnabled(!running);
   action("Animation1")->setText(Text(running ? kStopAnimation : kAnimate));
   action("AnimateButton")->setEnabled(!running);
   action("StopAnimation1")->setEnabled(running);
@@ -539,6 +556,7 @@ TAnimationWindow* TSDIAppForm::addAnimationWindow(int index, bool placed) {
     window->move(frameGeometry().topRight() + QPoint(8, 0));
   }
   window->show();
+  if (placed) showInState(*window, data.placement.windowstate);
   if (placed) {
     window->view()->setView(data.view);
   } else {
@@ -578,6 +596,7 @@ TGraphWindow* TSDIAppForm::addGraphWindow(int index, bool placed) {
     window->move(frameGeometry().bottomLeft() + QPoint(step * (n % across), 8 + 24 * (n / across)));
   }
   window->show();
+  if (placed) showInState(*window, placement.windowstate);
   return window;
 }
 
@@ -657,8 +676,13 @@ void TSDIAppForm::endFrame() {
 }
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
-  if (!m_dialogs.askYesNo(
-          this, Text({"Do you really want to exit?", "Вы действительно хотите выйти?"}))) {
+  // A changed task asks "Save changes?" (Cancel stays); otherwise the exit is confirmed.
+  const bool leave =
+      m_document.modified()
+          ? maySaveChanges()
+          : m_dialogs.askYesNo(
+                this, Text({"Do you really want to exit?", "Вы действительно хотите выйти?"}));
+  if (!leave) {
     event->ignore();
     return;
   }

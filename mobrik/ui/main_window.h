@@ -1,6 +1,9 @@
 // The main window of mobrik ("Mechanical constructor"): the mechanism view under the menu and two
 // rows of tool bars (the element commands in the second), menu hints in the status bar.
-// Commands that later versions bring (adding elements, options, lessons, help) stand disabled.
+// Commands that later versions bring (adding elements, lessons, help) stand disabled.
+//
+// The File menu's task files (Open, Save, Save As, the recent files, "Save changes?") and the
+// options dialog live in main_window_files.cpp.
 //
 // A run (Animate) is driven by a timer, one slice of computing per tick: a frame is computed in
 // slices of at most kRunSliceMs, and the events between slices (Stop, closing windows, moving
@@ -18,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+#include "task/user_settings.h"
 #include "ui/task_document.h"
 #include "ui/user_dialogs.h"
 
@@ -29,6 +33,7 @@ class TAnimationWindow;
 class TGraphWindow;
 class TMechanismView;
 class THoldButton;
+class TOptionForm;
 class TRun;
 
 class TSDIAppForm : public QMainWindow {
@@ -42,10 +47,12 @@ class TSDIAppForm : public QMainWindow {
   // after the message, when either is missing or damaged: the program cannot go on.
   bool startUp(const std::filesystem::path& dataFolder);
 
-  // Opens a task file as File > Open does once a name is chosen: asks "Clear current task?"
-  // when a task is there, reads the file, draws it and opens its animation windows.  False when
+  // Opens a task file as File > Open does once a name is chosen: asks "Save changes?" when the
+  // task was changed, else "Clear current task?" when a task is there; reads the file, draws it,
+  // opens its animation and graph windows where the file places them, puts the file into the
+  // recent list and, when the task says so (and `autorun`), starts the animation.  False when
   // nothing was read.
-  bool openTask(const QString& path);
+  bool openTask(const QString& path, bool autorun = true);
 
   // Moves the bodies to the frame at (or just past) simulated time `seconds` through a run
   // without windows, and draws it as the animation shows it; endFrame() puts them back.  The
@@ -81,6 +88,27 @@ class TSDIAppForm : public QMainWindow {
   void Assemble1Click();
   void About1Click();
 
+  // ---- Task files, recent files and options (main_window_files.cpp)
+
+  // Keeps the recent-files list (and the language chosen in the options) in these settings from
+  // now on, and shows the list in the File menu.  Without it they last for this session only.
+  void useSettings(const SettingsFolders& folders);
+  const RecentFiles& recentFiles() const { return m_recentFiles; }
+  // Saves to the task's file, or asks for a name when it has none; false when not saved.
+  bool Save1Click();
+  // Asks for a name ("Save task as...") and saves; false when cancelled or not saved.
+  bool Saveas1Click();
+  // Writes the task with every window's current place to `path`; false after the message when
+  // that fails.
+  bool saveTask(const QString& path);
+  void openRecentFile(int index);
+  // The options dialog "Parameters" (window-modal); its result is taken when it closes.
+  void Parameters1Click();
+  TOptionForm* optionsDialog() const { return m_optionsDialog; }
+  // Before the task is left (Open, Clear, a lesson, Exit): when it was changed, asks "Save
+  // changes?" and saves on Yes.  False when the user cancelled or the save did not happen.
+  bool maySaveChanges();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -100,6 +128,17 @@ class TSDIAppForm : public QMainWindow {
   void drawingFailed();
   void stopHolding();
 
+  // main_window_files.cpp
+  void createFileCommands();
+  bool mayClearTask();
+  void taskOpened(const QString& path, bool autorun);
+  void rememberRecentFile(const QString& path);
+  void showRecentFiles();
+  void updateTitle();
+  void placeMainWindow(const WindowPlacement& placement);
+  void storeWindowPlacements();
+  void optionsClosed(int result);
+
   TUserDialogs& m_dialogs;
   TTaskDocument m_document;
   TMechanismView* m_view;
@@ -114,6 +153,14 @@ class TSDIAppForm : public QMainWindow {
   double m_lastStatusTime = 0.0;
   QLabel* m_runStatus = nullptr;
   bool m_drawMessagePending = false;  // the drawing message is queued or shown
+
+  // main_window_files.cpp
+  std::unique_ptr<TUserSettings> m_settings;
+  RecentFiles m_recentFiles;
+  QAction* m_recentSeparator = nullptr;
+  QList<QAction*> m_recentActions;
+  TOptionForm* m_optionsDialog = nullptr;
+  Language m_chosenLanguage = Language::English;  // as stored; the interface changes at start
 };
 
 }  // namespace mobrik

@@ -8,4 +8,10 @@ void TTaskDocument::rebuildShapes() {
   emit changed();
 }
 
+void TTaskDocument::setModified(bool modified) {
+  if (modified == m_modified) return;
+  m_modified = modified;
+  emit modifiedChanged(modified);
+}
+
 }  // namespace mobrik

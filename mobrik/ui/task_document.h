@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include "model/mechanism.h"
 #include "shapes/element_shapes.h"
@@ -20,6 +21,17 @@ class TTaskDocument : public QObject {
   TShapeLibrary library;
   TMechanismShapes shapes;
   bool running = false;  // views draw without axes during a run
+  // Assemble the mechanism after every change of it (the options dialog's "auto-assembly").
+  bool autoAssembly = false;
+  // The file the task was opened from or last saved to; empty for a task never saved.
+  QString fileName;
+
+  // Whether the task changed since it was opened or saved (so leaving it asks "Save changes?").
+  // Every command that changes what a save would write of the mechanism, its options or a graph
+  // window's variables calls markModified; moving a view or a window does not.
+  bool modified() const { return m_modified; }
+  void markModified() { setModified(true); }
+  void setModified(bool modified);
 
   // Recomputes the shape of every element (after the element list or a size changed) and
   // redraws.  A surface formula of the library that fails leaves that primitive out.
@@ -30,6 +42,10 @@ class TTaskDocument : public QObject {
 
  signals:
   void changed();
+  void modifiedChanged(bool modified);
+
+ private:
+  bool m_modified = false;
 };
 
 }  // namespace mobrik

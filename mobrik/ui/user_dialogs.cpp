@@ -38,6 +38,19 @@ bool TScreenDialogs::askYesNo(QWidget* parent, const QString& text) {
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
+Answer TScreenDialogs::askYesNoCancel(QWidget* parent, const QString& text) {
+  switch (QMessageBox::question(parent, kCaption, text,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
 void TScreenDialogs::about(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox::about(parent, title, text);
 }
@@ -70,6 +83,7 @@ void TConsoleDialogs::message(QWidget*, const QString& text, MessageIcon) {
 }
 
 bool TConsoleDialogs::askYesNo(QWidget*, const QString&) { return false; }
+Answer TConsoleDialogs::askYesNoCancel(QWidget*, const QString&) { return Answer::Cancel; }
 void TConsoleDialogs::about(QWidget*, const QString&, const QString&) {}
 QString TConsoleDialogs::openTaskName(QWidget*) { return {}; }
 QString TConsoleDialogs::saveFileName(QWidget*, const QString&, const QString&, const QString&) {

@@ -19,6 +19,8 @@ Language InterfaceLanguage();
 void SetInterfaceLanguage(Language language);
 QString Text(const LocalText& text);
 
+enum class Answer { Yes, No, Cancel };
+
 class TUserDialogs {
  public:
   virtual ~TUserDialogs() = default;
@@ -26,6 +28,8 @@ class TUserDialogs {
   virtual void message(QWidget* parent, const QString& text, MessageIcon icon) = 0;
   // A question captioned "Mobrik" with Yes and No; true for Yes.
   virtual bool askYesNo(QWidget* parent, const QString& text) = 0;
+  // A question captioned "Mobrik" with Yes, No and Cancel.
+  virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
   // The About box.
   virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
   // The open dialog of task files; an empty name when cancelled.
@@ -40,17 +44,20 @@ class TScreenDialogs : public TUserDialogs {
  public:
   void message(QWidget* parent, const QString& text, MessageIcon icon) override;
   bool askYesNo(QWidget* parent, const QString& text) override;
+  Answer askYesNoCancel(QWidget* parent, const QString& text) override;
   void about(QWidget* parent, const QString& title, const QString& text) override;
   QString openTaskName(QWidget* parent) override;
   QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
                        const QString& suffix) override;
 };
 
-// Messages on the standard error; questions are answered No, dialogs cancelled.
+// Messages on the standard error; questions are answered No (Cancel where offered), dialogs
+// cancelled.
 class TConsoleDialogs : public TUserDialogs {
  public:
   void message(QWidget* parent, const QString& text, MessageIcon icon) override;
   bool askYesNo(QWidget* parent, const QString& text) override;
+  Answer askYesNoCancel(QWidget* parent, const QString& text) override;
   void about(QWidget* parent, const QString& title, const QString& text) override;
   QString openTaskName(QWidget* parent) override;
   QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,

@@ -75,9 +75,19 @@ class MainWindowTest : public QObject {
     for (QAction* menu : window->menuBar()->actions()) titles << menu->text();
     QCOMPARE(titles, (QStringList{"&File", "&Bodies", "&Joints", "&Torques", "&Forces", "&Options",
                                   "First lessons", "&Help"}));
-    const QStringList working{"Open1",      "Clearmechanism1",     "Defaultview1",
-                              "Exit1",      "NewAnimationWindow1", "About1",
-                              "Animation1", "NewGraphicWindow1",   "Assemble1"};
+    // The five recent-file items are hidden (and so disabled) while the list is empty.
+    const QStringList working{"Open1",
+                              "Save1",
+                              "Saveas1",
+                              "Clearmechanism1",
+                              "Defaultview1",
+                              "Exit1",
+                              "NewAnimationWindow1",
+                              "About1",
+                              "Animation1",
+                              "NewGraphicWindow1",
+                              "Assemble1",
+                              "Parameters1"};
     int items = 0;
     for (QAction* menu : window->menuBar()->actions()) {
       for (QAction* item : menu->menu()->actions()) {
@@ -86,7 +96,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(item->isEnabled(), working.contains(item->objectName()));
       }
     }
-    QCOMPARE(items, 27);
+    QCOMPARE(items, 33);
     QCOMPARE(action(*window, "Open1")->shortcut(), QKeySequence("F3"));
     QCOMPARE(action(*window, "Exit1")->shortcut(), QKeySequence("Alt+X"));
     QCOMPARE(action(*window, "Defaultview1")->shortcut(), QKeySequence("Alt+D"));

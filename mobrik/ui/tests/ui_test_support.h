@@ -28,6 +28,10 @@ class TAnsweringDialogs : public TUserDialogs {
     questions << text;
     return answerYes;
   }
+  Answer askYesNoCancel(QWidget*, const QString& text) override {
+    questions << text;
+    return answer;
+  }
   void about(QWidget*, const QString& title, const QString& text) override {
     abouts << title + "\n" + text;
   }
@@ -51,6 +55,7 @@ class TAnsweringDialogs : public TUserDialogs {
   QStringList questions;
   QStringList abouts;
   bool answerYes = false;
+  Answer answer = Answer::Cancel;  // to the questions with Yes, No and Cancel
   QString taskToOpen;
   int openDialogs = 0;
   QStringList saveCaptions;

@@ -1,0 +1,327 @@
+// The options dialog.
+#include "ui/option_form.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/user_dialogs.h"
+
+namespace mobrik {
+namespace {
+
+// Every text of the dialog.
+struct {
+  LocalText title{"Parameters", "Параметры"};
+  LocalText integratorPage{"Integrator parameters", "Параметры интегратора"};
+  LocalText time{"Time (s)", "Время (с)"};
+  LocalText accuracy{"Accuracy", "Точность"};
+  LocalText frames{"Frame/s", "Кадров/с"};
+  LocalText advanced{"Advanced", "Дополнительно"};
+  LocalText limitsCaption{"Limits of the sliders", "Пределы движков"};
+  LocalText timeLimits{"<= Time (sec) <=", "<= Время (сек) <="};
+  LocalText frameLimits{"<= Frame/second <=", "<= Кадров/секунду <="};
+  LocalText apply{"Apply", "Применить"};
+  LocalText defaults{"Default", "По умолчанию"};
+  LocalText autoAssembly{"auto-assembly", "автоматическая сборка"};
+  LocalText gravity{"gravity", "сила тяжести"};
+  LocalText delay{"delay to real time", "замедление до реального"};
+  LocalText miscellaneousPage{"Miscellaneous", "Разное"};
+  LocalText prompt{"prompt on deletion", "запрос при удалении"};
+  LocalText saveOptions{"Save options", "Опции сохранения"};
+  LocalText autorun{"apply autorun", "применить автозапуск"};
+  LocalText language{"Language", "Язык"};
+  LocalText russian{"Russian", "Русский"};
+  LocalText english{"English", "Английский"};
+  LocalText languageNote{"The language changes when the program starts next.",
+                         "Язык сменится при следующем запуске программы."};
+  LocalText ok{"OK", "OK"};
+  LocalText cancel{"Cancel", "Отмена"};
+  LocalText seconds{" s", " с"};
+} const kTexts;
+
+const char* const kLimitEditNames[4] = {"TimeMinEdit", "TimeMaxEdit", "FrameMinEdit",
+                                        "FrameMaxEdit"};
+
+}  // namespace
+
+TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language language,
+                         TUserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent),
+      m_options(options),
+      m_shown(FormOfOptions(options)),
+      m_dialogs(dialogs),
+      m_limits(m_shown.limits) {
+  setObjectName("OptionForm");
+  setWindowTitle(Text(kTexts.title));
+
+  // Page "Integrator parameters": the sliders or the limits, then the check boxes.
+  auto* integrator = new QWidget(this);
+  m_integratorPanels = new QStackedWidget(integrator);
+
+  auto* sliders = new QWidget(m_integratorPanels);
+  auto* grid = new QGridLayout(sliders);
+  m_time = addSlider(grid, 0, kTexts.time, "TimeSlider");
+  m_accuracy = addSlider(grid, 1, kTexts.accuracy, "AccuracySlider");
+  m_frames = addSlider(grid, 2, kTexts.frames, "FrameSlider");
+  auto* advanced = new QPushButton(Text(kTexts.advanced), sliders);
+  advanced->setObjectName("AdvancedButton");
+  advanced->setAutoDefault(false);
+  connect(advanced, &QPushButton::clicked, this, &TOptionForm::AdvancedClick);
+  grid->addWidget(advanced, 3, 0, 1, 5, Qt::AlignLeft);
+  grid->setColumnStretch(2, 1);
+  m_integratorPanels->addWidget(sliders);
+
+  auto* limits = new QGroupBox(Text(kTexts.limitsCaption), m_integratorPanels);
+  auto* limitGrid = new QGridLayout(limits);
+  for (int i = 0; i < 4; ++i) {
+    m_limitEdits[i] = new QLineEdit(limits);
+    m_limitEdits[i]->setObjectName(kLimitEditNames[i]);
+    m_limitEdits[i]->setMaximumWidth(80);
+    m_limitEdits[i]->installEventFilter(this);
+    limitGrid->addWidget(m_limitEdits[i], i / 2, (i % 2) * 2);
+  }
+  limitGrid->addWidget(new QLabel(Text(kTexts.timeLimits), limits), 0, 1, Qt::AlignCenter);
+  limitGrid->addWidget(new QLabel(Text(kTexts.frameLimits), limits), 1, 1, Qt::AlignCenter);
+  auto* applyLimits = new QPushButton(Text(kTexts.apply), limits);
+  applyLimits->setObjectName("ApplyLimitsButton");
+  applyLimits->setAutoDefault(false);
+  connect(applyLimits, &QPushButton::clicked, this, [this] { ApplyLimitsClick(); });
+  auto* defaultLimits = new QPushButton(Text(kTexts.defaults), limits);
+  defaultLimits->setObjectName("DefaultLimitsButton");
+  defaultLimits->setAutoDefault(false);
+  connect(defaultLimits, &QPushButton::clicked, this, &TOptionForm::DefaultLimitsClick);
+  m_buttonsBeyondChecks << applyLimits << defaultLimits;
+  auto* limitButtons = new QHBoxLayout;
+  limitButtons->addWidget(applyLimits);
+  limitButtons->addWidget(defaultLimits);
+  limitButtons->addStretch(1);
+  limitGrid->addLayout(limitButtons, 2, 0, 1, 3);
+  m_integratorPanels->addWidget(limits);
+
+  m_autoAssembly = new QCheckBox(Text(kTexts.autoAssembly), integrator);
+  m_autoAssembly->setObjectName("AutoAssemblyCheck");
+  m_autoAssembly->setChecked(autoAssembly);
+  m_gravity = new QCheckBox(Text(kTexts.gravity), integrator);
+  m_gravity->setObjectName("GravityCheck");
+  m_gravity->setChecked(m_shown.gravity);
+  m_delay = new QCheckBox(Text(kTexts.delay), integrator);
+  m_delay->setObjectName("DelayCheck");
+  m_delay->setChecked(m_shown.delayToRealTime);
+  auto* integratorLayout = new QVBoxLayout(integrator);
+  integratorLayout->addWidget(m_integratorPanels);
+  integratorLayout->addWidget(m_autoAssembly);
+  integratorLayout->addWidget(m_gravity);
+  integratorLayout->addWidget(m_delay);
+  integratorLayout->addStretch(1);
+
+  // Page "Miscellaneous".
+  auto* miscellaneous = new QWidget(this);
+  m_prompt = new QCheckBox(Text(kTexts.prompt), miscellaneous);
+  m_prompt->setObjectName("PromptCheck");
+  m_prompt->setChecked(m_shown.promptOnDeletion);
+  auto* save = new QGroupBox(Text(kTexts.saveOptions), miscellaneous);
+  m_autorun = new QCheckBox(Text(kTexts.autorun), save);
+  m_autorun->setObjectName("AutorunCheck");
+  m_autorun->setChecked(m_shown.autorun);
+  (new QVBoxLayout(save))->addWidget(m_autorun);
+  auto* languages = new QGroupBox(Text(kTexts.language), miscellaneous);
+  languages->setObjectName("LanguageGroup");
+  m_russian = new QRadioButton(Text(kTexts.russian), languages);
+  m_russian->setObjectName("RussianRadio");
+  m_english = new QRadioButton(Text(kTexts.english), languages);
+  m_english->setObjectName("EnglishRadio");
+  (language == Language::Russian ? m_russian : m_english)->setChecked(true);
+  auto* note = new QLabel(Text(kTexts.languageNote), languages);
+  note->setWordWrap(true);
+  auto* languageLayout = new QVBoxLayout(languages);
+  languageLayout->addWidget(m_russian);
+  languageLayout->addWidget(m_english);
+  languageLayout->addWidget(note);
+  auto* miscellaneousLayout = new QVBoxLayout(miscellaneous);
+  miscellaneousLayout->addWidget(m_prompt);
+  miscellaneousLayout->addWidget(save);
+  miscellaneousLayout->addWidget(languages);
+  miscellaneousLayout->addStretch(1);
+
+  auto* pages = new QTabWidget(this);
+  pages->setObjectName("OptionPages");
+  pages->addTab(integrator, Text(kTexts.integratorPage));
+  pages->addTab(miscellaneous, Text(kTexts.miscellaneousPage));
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* ok = buttons->addButton(Text(kTexts.ok), QDialogButtonBox::AcceptRole);
+  ok->setObjectName("OkButton");
+  ok->setDefault(true);
+  QPushButton* cancel = buttons->addButton(Text(kTexts.cancel), QDialogButtonBox::RejectRole);
+  cancel->setObjectName("CancelButton");
+  m_buttonsBeyondChecks << ok << cancel;
+  connect(buttons, &QDialogButtonBox::accepted, this, &TOptionForm::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &TOptionForm::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pages);
+  layout->addWidget(buttons);
+
+  m_accuracy.slider->setRange(kAccuracyMinPosition, kAccuracyMaxPosition);
+  m_accuracy.min->setText("-" + QString::number(kAccuracyMinPosition));
+  m_accuracy.max->setText("-" + QString::number(kAccuracyMaxPosition));
+  setLimits(m_limits);
+  m_time.slider->setValue(m_shown.timePosition);
+  m_accuracy.slider->setValue(m_shown.accuracyPosition);
+  m_frames.slider->setValue(m_shown.framePosition);
+  for (const SliderRow* row : {&m_time, &m_accuracy, &m_frames}) {
+    connect(row->slider, &QSlider::valueChanged, this, &TOptionForm::showHints);
+  }
+  showHints();
+}
+
+TOptionForm::SliderRow TOptionForm::addSlider(QGridLayout* grid, int row, const LocalText& caption,
+                                              const char* name) {
+  SliderRow controls;
+  controls.slider = new QSlider(Qt::Horizontal, grid->parentWidget());
+  controls.slider->setObjectName(name);
+  controls.slider->setMinimumWidth(220);
+  controls.min = new QLabel(grid->parentWidget());
+  controls.max = new QLabel(grid->parentWidget());
+  controls.value = new QLabel(grid->parentWidget());
+  controls.value->setObjectName(QString(name) + "Value");
+  controls.value->setMinimumWidth(60);
+  auto* label = new QLabel(Text(caption), grid->parentWidget());
+  label->setBuddy(controls.slider);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(controls.min, row, 1, Qt::AlignRight);
+  grid->addWidget(controls.slider, row, 2);
+  grid->addWidget(controls.max, row, 3);
+  grid->addWidget(controls.value, row, 4);
+  return controls;
+}
+
+void TOptionForm::setLimits(const OptionLimits& limits) {
+  m_limits = limits;
+  m_time.slider->setRange(limits.timeMin, limits.timeMax);
+  m_time.min->setText(QString::number(limits.timeMin));
+  m_time.max->setText(QString::number(limits.timeMax));
+  m_frames.slider->setRange(limits.frameMin, limits.frameMax);
+  m_frames.min->setText(QString::number(limits.frameMin));
+  m_frames.max->setText(QString::number(limits.frameMax));
+  const int values[4] = {limits.timeMin, limits.timeMax, limits.frameMin, limits.frameMax};
+  for (int i = 0; i < 4; ++i) m_limitEdits[i]->setText(QString::number(values[i]));
+}
+
+void TOptionForm::showHints() {
+  const int time = m_time.slider->value();
+  const int accuracy = m_accuracy.slider->value();
+  const int frames = m_frames.slider->value();
+  m_time.slider->setToolTip(Text(TimeHint(time)));
+  m_accuracy.slider->setToolTip(Text(PrecisionHint(accuracy)));
+  m_frames.slider->setToolTip(Text(FrameHint(frames)));
+  m_time.value->setText(QString::number(time) + Text(kTexts.seconds));
+  m_accuracy.value->setText("1E-" + QString::number(accuracy));
+  m_frames.value->setText(QString::number(frames));
+}
+
+OptionsForm TOptionForm::form() const {
+  OptionsForm form;
+  form.timePosition = m_time.slider->value();
+  form.accuracyPosition = m_accuracy.slider->value();
+  form.framePosition = m_frames.slider->value();
+  form.limits = m_limits;
+  form.delayToRealTime = m_delay->isChecked();
+  form.gravity = m_gravity->isChecked();
+  form.promptOnDeletion = m_prompt->isChecked();
+  form.autorun = m_autorun->isChecked();
+  return form;
+}
+
+TaskOptions TOptionForm::options() const { return OptionsOfForm(m_options, m_shown, form()); }
+bool TOptionForm::autoAssembly() const { return m_autoAssembly->isChecked(); }
+Language TOptionForm::language() const {
+  return m_russian->isChecked() ? Language::Russian : Language::English;
+}
+
+bool TOptionForm::limitsShown() const { return m_integratorPanels->currentIndex() == 1; }
+
+void TOptionForm::AdvancedClick() {
+  setLimits(m_limits);
+  m_integratorPanels->setCurrentIndex(1);
+  m_limitEdits[kTimeMinEdit]->setFocus();
+  m_limitEdits[kTimeMinEdit]->selectAll();
+}
+
+LimitTexts TOptionForm::limitTexts() const {
+  LimitTexts texts;
+  for (int i = 0; i < 4; ++i) texts[i] = m_limitEdits[i]->text().toStdString();
+  return texts;
+}
+
+bool TOptionForm::ApplyLimitsClick() {
+  const LimitsCheck check = CheckLimits(limitTexts());
+  if (check.problem) {
+    refuseLimitEdit(check.edit, *check.problem);
+    return false;
+  }
+  setLimits(check.limits);
+  m_integratorPanels->setCurrentIndex(0);
+  return true;
+}
+
+void TOptionForm::DefaultLimitsClick() {
+  const OptionLimits defaults;
+  const int values[4] = {defaults.timeMin, defaults.timeMax, defaults.frameMin, defaults.frameMax};
+  for (int i = 0; i < 4; ++i) m_limitEdits[i]->setText(QString::number(values[i]));
+}
+
+void TOptionForm::refuseLimitEdit(int edit, const LocalText& problem) {
+  // The edit the focus went to is not being left when the focus comes back here.
+  m_checking = true;
+  m_dialogs.message(this, Text(problem), MessageIcon::Warning);
+  m_limitEdits[edit]->setFocus();
+  m_limitEdits[edit]->selectAll();
+  m_checking = false;
+}
+
+bool TOptionForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && !m_checking && limitsShown()) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // Leaving for "Apply" or OK (which check every edit), "Default" or "Cancel" (whatever the
+    // edit holds), a message box, another window or a menu is no leaving of the edit.
+    auto* next = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    const bool check = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                       !(next != nullptr && m_buttonsBeyondChecks.contains(next));
+    // The edit is checked as it is left; the message and the focus taken back follow once the
+    // focus has moved.
+    for (int i = 0; check && i < 4; ++i) {
+      if (watched != m_limitEdits[i] || m_messagePending) continue;
+      std::optional<LocalText> problem = CheckLimitEdit(limitTexts(), static_cast<LimitEdit>(i));
+      if (!problem) continue;
+      m_messagePending = true;
+      QTimer::singleShot(0, this, [this, i, problem = std::move(*problem)] {
+        m_messagePending = false;
+        if (isVisible() && limitsShown()) refuseLimitEdit(i, problem);
+      });
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TOptionForm::accept() {
+  // Limits typed but not applied yet are applied by OK.
+  if (limitsShown() && !ApplyLimitsClick()) return;
+  QDialog::accept();
+}
+
+}  // namespace mobrik
