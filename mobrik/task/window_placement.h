@@ -28,4 +28,13 @@ PixelRect PlacementPixels(const WindowPlacement& placement, int screenWidth, int
 WindowPlacement ReferencePlacement(const PixelRect& rect, int screenWidth, int screenHeight,
                                    int windowstate);
 
+// Where the n-th window (from 0) without a place of its own goes, `width` x `height` pixels with
+// its frame: in columns and rows right of the main window, then in rows below it, each place
+// `kWindowGap` pixels from the next, then cascading from the first place; always within `area`
+// (the screen without its panels).  Rectangles include the window frames.
+inline constexpr int kWindowGap = 8;
+inline constexpr int kCascadeStep = 24;
+PixelRect NewWindowPlace(const PixelRect& main, const PixelRect& area, int width, int height,
+                         int n);
+
 }  // namespace mobrik

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +82,9 @@ int runApplication(int argc, char** argv) {
   TSDIAppForm window(dialogs);
   if (!window.startUp(dataDir())) return EXIT_FAILURE;
   if (settings) window.useSettings(*settings);
+  // At the top left, so that the windows a task opens find room beside it.
+  if (line.screenshot.isEmpty() && QGuiApplication::primaryScreen() != nullptr)
+    window.move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
   window.show();
   bool opened = true;
   if (!line.task.isEmpty()) opened = window.openTask(line.task, line.screenshot.isEmpty());

@@ -371,6 +371,7 @@ TScaleForm::TScaleForm(double value, const QString& unit, TUserDialogs& dialogs,
     : QDialog(parent), m_dialogs(dialogs), m_value(value) {
   setObjectName("ScaleForm");
   setWindowTitle(Text(kTexts.scaleTitle));
+  setMinimumWidth(280);
   m_edit = new QLineEdit(QString::fromStdString(ScaleText(value)), this);
   m_edit->setObjectName("ScaleEdit");
   auto* unitLabel = new QLabel(unit, this);
@@ -406,6 +407,7 @@ TPointForm::TPointForm(TUserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
   setObjectName("PointForm");
   setWindowTitle(Text(kTexts.pointTitle));
+  setMinimumWidth(280);  // room for the title
   auto* form = new QFormLayout;
   const char* names[2] = {"PointXEdit", "PointYEdit"};
   const char* labels[2] = {"X", "Y"};

@@ -91,7 +91,8 @@ const Menu kMenus[] = {
      {"Add analytic force", "Добавить аналитическую силу"}, false},
     {"GraphicForce1", {"&Graphic force", "&Графическая сила"}, nullptr,
      {"Add graphic force", "Добавить графическую силу"}, false}}},
-  {{"&Options", "&Опции"}, {
+  // "&Options" would take Alt+O from "&Parameters".
+  {{"O&ptions", "&Опции"}, {
     {"NewGraphicWindow1", {"New &graphic window", "Новое &графическое окно"}, "F12",
      {"New graphic window", "Новое графическое окно"}, true},
     {"Animation1", {"&Animate", "&Анимация"}, "F9", {"Animate", "Анимация"}, true},
@@ -318,7 +319,7 @@ bool TSDIAppForm::startUp(const std::filesystem::path& dataFolder) {
 }
 
 void TSDIAppForm::Open1Click() {
-  const QString path = m_dialogs.openTaskName(this);
+  const QString path = m_dialogs.openTaskName(this, taskFolder());
   if (!path.isEmpty()) openTask(path);
 }
 
@@ -553,7 +554,7 @@ TAnimationWindow* TSDIAppForm::addAnimationWindow(int index, bool placed) {
     window->setGeometry(PlacementOnScreen(data.placement, screen->availableGeometry().size()));
   } else {
     window->resize(420, 340);
-    window->move(frameGeometry().topRight() + QPoint(8, 0));
+    placeNewWindow(*window);
   }
   window->show();
   if (placed) showInState(*window, data.placement.windowstate);
@@ -584,16 +585,8 @@ TGraphWindow* TSDIAppForm::addGraphWindow(int index, bool placed) {
   if (placed && placement.width > 0 && placement.height > 0 && screen != nullptr) {
     window->setGeometry(PlacementOnScreen(placement, screen->availableGeometry().size()));
   } else {
-    // Below the main window, side by side, each new one right of the last; a row that would
-    // leave the screen starts again at the left, a little lower.
     window->resize(window->sizeHint());
-    const int step = window->frameGeometry().width() + 8;
-    const int across =
-        screen != nullptr
-            ? std::max(1, (screen->availableGeometry().width() - frameGeometry().left()) / step)
-            : 1;
-    const int n = static_cast<int>(m_graphWindows.size()) - 1;
-    window->move(frameGeometry().bottomLeft() + QPoint(step * (n % across), 8 + 24 * (n / across)));
+    placeNewWindow(*window);
   }
   window->show();
   if (placed) showInState(*window, placement.windowstate);

@@ -135,7 +135,12 @@ class TSDIAppForm : public QMainWindow {
   void rememberRecentFile(const QString& path);
   void showRecentFiles();
   void updateTitle();
+  // The folder of the task's file ("" for a task never saved), where file dialogs start.
+  QString taskFolder() const;
   void placeMainWindow(const WindowPlacement& placement);
+  // A new animation or graph window without a place of its own: beside the main window, then
+  // below it, then cascading, always on the screen.
+  void placeNewWindow(QWidget& window);
   void storeWindowPlacements();
   void optionsClosed(int result);
 

@@ -3,6 +3,7 @@
 // the task's file, and the options dialog "Parameters".
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -162,6 +163,20 @@ void TSDIAppForm::placeMainWindow(const WindowPlacement& placement) {
   if (placement.windowstate == 2) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void TSDIAppForm::placeNewWindow(QWidget& window) {
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const auto pixels = [](const QRect& r) { return PixelRect{r.x(), r.y(), r.width(), r.height()}; };
+  // The new window has no frame yet: it will get one like the main window's.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize size = window.size() + frame;
+  // Every window already open counts, so each new one takes the next place.
+  const int n = static_cast<int>(m_animationWindows.size() + m_graphWindows.size()) - 1;
+  const PixelRect place = NewWindowPlace(pixels(frameGeometry()), pixels(screen->availableGeometry()),
+                                         size.width(), size.height(), n);
+  window.move(place.left, place.top);
+}
+
 void TSDIAppForm::storeWindowPlacements() {
   const QSize screen = screenSize(*this);
   TMechanism& task = m_document.task;
@@ -175,14 +190,18 @@ void TSDIAppForm::storeWindowPlacements() {
     window->data().placement = placementOf(*window, screen);
 }
 
+QString TSDIAppForm::taskFolder() const {
+  return m_document.fileName.isEmpty() ? QString() : QFileInfo(m_document.fileName).absolutePath();
+}
+
 bool TSDIAppForm::Save1Click() {
   if (m_document.fileName.isEmpty()) return Saveas1Click();
   return saveTask(m_document.fileName);
 }
 
 bool TSDIAppForm::Saveas1Click() {
-  const QString path =
-      m_dialogs.saveFileName(this, Text(kTexts.saveAs), Text(kTexts.filter), QStringLiteral("msf"));
+  const QString path = m_dialogs.saveFileName(this, Text(kTexts.saveAs), Text(kTexts.filter),
+                                              QStringLiteral("msf"), m_document.fileName);
   return !path.isEmpty() && saveTask(path);
 }
 

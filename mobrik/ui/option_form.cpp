@@ -70,6 +70,7 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
 
   // Page "Integrator parameters": the sliders or the limits, then the check boxes.
   auto* integrator = new QWidget(this);
+  m_integratorPage = integrator;
   m_integratorPanels = new QStackedWidget(integrator);
 
   auto* sliders = new QWidget(m_integratorPanels);
@@ -110,6 +111,7 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
   limitButtons->addWidget(defaultLimits);
   limitButtons->addStretch(1);
   limitGrid->addLayout(limitButtons, 2, 0, 1, 3);
+  limitGrid->setColumnStretch(3, 1);
   m_integratorPanels->addWidget(limits);
 
   m_autoAssembly = new QCheckBox(Text(kTexts.autoAssembly), integrator);
@@ -258,8 +260,11 @@ bool TOptionForm::limitsShown() const { return m_integratorPanels->currentIndex(
 void TOptionForm::AdvancedClick() {
   setLimits(m_limits);
   m_integratorPanels->setCurrentIndex(1);
-  m_limitEdits[kTimeMinEdit]->setFocus();
-  m_limitEdits[kTimeMinEdit]->selectAll();
+  // Once the panel shows (the button that was clicked is hidden now).
+  QTimer::singleShot(0, this, [this] {
+    m_limitEdits[kTimeMinEdit]->setFocus();
+    m_limitEdits[kTimeMinEdit]->selectAll();
+  });
 }
 
 LimitTexts TOptionForm::limitTexts() const {
@@ -299,9 +304,12 @@ bool TOptionForm::eventFilter(QObject* watched, QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Leaving for "Apply" or OK (which check every edit), "Default" or "Cancel" (whatever the
     // edit holds), a message box, another window or a menu is no leaving of the edit.
-    auto* next = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    // Leaving the page (another tab) is no leaving either: OK checks the edits then.
+    QWidget* next = QApplication::focusWidget();
+    auto* button = qobject_cast<QAbstractButton*>(next);
     const bool check = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                       !(next != nullptr && m_buttonsBeyondChecks.contains(next));
+                       next != nullptr && m_integratorPage->isAncestorOf(next) &&
+                       !(button != nullptr && m_buttonsBeyondChecks.contains(button));
     // The edit is checked as it is left; the message and the focus taken back follow once the
     // focus has moved.
     for (int i = 0; check && i < 4; ++i) {

@@ -68,6 +68,7 @@ class TOptionForm : public QDialog {
   OptionsForm m_shown;
   TUserDialogs& m_dialogs;
   OptionLimits m_limits;
+  QWidget* m_integratorPage;
   QStackedWidget* m_integratorPanels;
   SliderRow m_time, m_accuracy, m_frames;
   QLineEdit* m_limitEdits[4];

@@ -55,8 +55,9 @@ void TScreenDialogs::about(QWidget* parent, const QString& title, const QString&
   QMessageBox::about(parent, title, text);
 }
 
-QString TScreenDialogs::openTaskName(QWidget* parent) {
+QString TScreenDialogs::openTaskName(QWidget* parent, const QString& folder) {
   QFileDialog dialog(parent);
+  if (!folder.isEmpty()) dialog.setDirectory(folder);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(QStringLiteral("Mobrik Save File (*.msf)"));
@@ -67,12 +68,13 @@ QString TScreenDialogs::openTaskName(QWidget* parent) {
 }
 
 QString TScreenDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                                     const QString& suffix) {
+                                     const QString& suffix, const QString& suggested) {
   QFileDialog dialog(parent, caption);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(filter);
   dialog.setDefaultSuffix(suffix);
+  if (!suggested.isEmpty()) dialog.selectFile(suggested);
   return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
              ? dialog.selectedFiles().first()
              : QString();
@@ -85,8 +87,9 @@ void TConsoleDialogs::message(QWidget*, const QString& text, MessageIcon) {
 bool TConsoleDialogs::askYesNo(QWidget*, const QString&) { return false; }
 Answer TConsoleDialogs::askYesNoCancel(QWidget*, const QString&) { return Answer::Cancel; }
 void TConsoleDialogs::about(QWidget*, const QString&, const QString&) {}
-QString TConsoleDialogs::openTaskName(QWidget*) { return {}; }
-QString TConsoleDialogs::saveFileName(QWidget*, const QString&, const QString&, const QString&) {
+QString TConsoleDialogs::openTaskName(QWidget*, const QString&) { return {}; }
+QString TConsoleDialogs::saveFileName(QWidget*, const QString&, const QString&, const QString&,
+                                      const QString&) {
   return {};
 }
 

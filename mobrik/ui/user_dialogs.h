@@ -32,12 +32,14 @@ class TUserDialogs {
   virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
   // The About box.
   virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
-  // The open dialog of task files; an empty name when cancelled.
-  virtual QString openTaskName(QWidget* parent) = 0;
+  // The open dialog of task files, showing `folder` first (the current one when empty); an
+  // empty name when cancelled.
+  virtual QString openTaskName(QWidget* parent, const QString& folder = QString()) = 0;
   // A save dialog with a caption, one name filter ("CSV files (*.csv)") and its suffix, which
-  // is added to a name typed without it; an empty name when cancelled.
+  // is added to a name typed without it, offering `suggested` (a full name) when given; an empty
+  // name when cancelled.
   virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                               const QString& suffix) = 0;
+                               const QString& suffix, const QString& suggested = QString()) = 0;
 };
 
 class TScreenDialogs : public TUserDialogs {
@@ -46,9 +48,9 @@ class TScreenDialogs : public TUserDialogs {
   bool askYesNo(QWidget* parent, const QString& text) override;
   Answer askYesNoCancel(QWidget* parent, const QString& text) override;
   void about(QWidget* parent, const QString& title, const QString& text) override;
-  QString openTaskName(QWidget* parent) override;
+  QString openTaskName(QWidget* parent, const QString& folder) override;
   QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                       const QString& suffix) override;
+                       const QString& suffix, const QString& suggested) override;
 };
 
 // Messages on the standard error; questions are answered No (Cancel where offered), dialogs
@@ -59,9 +61,9 @@ class TConsoleDialogs : public TUserDialogs {
   bool askYesNo(QWidget* parent, const QString& text) override;
   Answer askYesNoCancel(QWidget* parent, const QString& text) override;
   void about(QWidget* parent, const QString& title, const QString& text) override;
-  QString openTaskName(QWidget* parent) override;
+  QString openTaskName(QWidget* parent, const QString& folder) override;
   QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                       const QString& suffix) override;
+                       const QString& suffix, const QString& suggested) override;
 };
 
 TUserDialogs& ScreenDialogs();

@@ -32,5 +32,37 @@ TEST(WindowPlacement, StoredAgainAsItWasRead) {
   EXPECT_EQ(ReferencePlacement({10, 10, 10, 10}, 0, 0, 1), (WindowPlacement{0, 0, 0, 0, 1}));
 }
 
+// New windows of 460 x 430 pixels beside a main window of 480 x 420 at the top left of a screen
+// area of 1920 x 1040: three columns right of it (at 488, 956, 1424) in two rows (0 and 438),
+// then one row of four below it at 428 (a second row at 866 would end at 1296, beyond 1040),
+// then cascading by 24 pixels from the first place.
+TEST(WindowPlacement, NewWindowsBesideTheMainWindow) {
+  const PixelRect main{0, 0, 480, 420};
+  const PixelRect area{0, 0, 1920, 1040};
+  const struct {
+    int n;
+    PixelRect place;
+  } cases[] = {
+      {0, {488, 0, 460, 430}},    {1, {956, 0, 460, 430}},   {2, {1424, 0, 460, 430}},
+      {3, {488, 438, 460, 430}},  {5, {1424, 438, 460, 430}}, {6, {0, 428, 460, 430}},
+      {9, {1404, 428, 460, 430}}, {10, {512, 24, 460, 430}}, {11, {536, 48, 460, 430}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NewWindowPlace(main, area, 460, 430, c.n), c.place) << c.n;
+  }
+}
+
+// On a small screen the windows stay inside it: 1280 x 800 has one place right of the main
+// window and none below it; cascaded windows stop at the right and bottom edges.
+TEST(WindowPlacement, NewWindowsStayOnASmallScreen) {
+  const PixelRect main{0, 0, 480, 420};
+  const PixelRect area{0, 30, 1280, 770};
+  EXPECT_EQ(NewWindowPlace(main, area, 460, 430, 0), (PixelRect{488, 30, 460, 430}));
+  EXPECT_EQ(NewWindowPlace(main, area, 460, 430, 1), (PixelRect{512, 54, 460, 430}));
+  EXPECT_EQ(NewWindowPlace(main, area, 460, 430, 20), (PixelRect{820, 370, 460, 430}));
+  // A window larger than the area keeps its top left corner in it.
+  EXPECT_EQ(NewWindowPlace(main, area, 1500, 900, 0), (PixelRect{0, 30, 1500, 900}));
+}
+
 }  // namespace
 }  // namespace mobrik

@@ -72,6 +72,9 @@ class GraphWindowTest : public QObject {
     action(*window, "NewGraphicWindow1")->trigger();
     TGraphWindow* graph = window->graphWindows().back();
     graph->resize(520, 420);
+    // Clear of the main window: the offscreen screen gives the mouse to the first window
+    // under it, whatever stands in front.
+    graph->move(window->frameGeometry().right() + 1, 0);
     if (!QTest::qWaitForWindowExposed(graph)) qFatal("graph window not shown");
     return graph;
   }

@@ -73,8 +73,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(window->windowTitle(), QString("Mechanical constructor"));
     QStringList titles;
     for (QAction* menu : window->menuBar()->actions()) titles << menu->text();
-    QCOMPARE(titles, (QStringList{"&File", "&Bodies", "&Joints", "&Torques", "&Forces", "&Options",
+    // "O&ptions", as Alt+O belongs to "&Parameters".
+    QCOMPARE(titles, (QStringList{"&File", "&Bodies", "&Joints", "&Torques", "&Forces", "O&ptions",
                                   "First lessons", "&Help"}));
+    QCOMPARE(action(*window, "Parameters1")->shortcut(), QKeySequence("Alt+O"));
     // The five recent-file items are hidden (and so disabled) while the list is empty.
     const QStringList working{"Open1",
                               "Save1",

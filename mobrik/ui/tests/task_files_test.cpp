@@ -134,10 +134,14 @@ class TaskFilesTest : public QObject {
     QVERIFY(first.rfind("Mobrik for Windows\n", 0) == 0);
 
     dialogs->answerYes = true;
+    action(*window, "Open1")->trigger();  // the dialog starts in the task's folder
+    QCOMPARE(dialogs->openFolders, QStringList{folder->path()});
     QVERIFY(window->openTask(path("first.msf")));
     QCOMPARE(window->graphWindows().size(), 2);
     dialogs->fileToSave = path("second.msf");
     QVERIFY(window->Saveas1Click());
+    // The save dialog offers the task's own name.
+    QCOMPARE(dialogs->suggestedNames, (QStringList{example("pendulum.msf"), path("first.msf")}));
     QCOMPARE(fileText(path("second.msf")), first);
     // The file holds what was read: the task read back from it gives the same text.
     TMechanism back;

@@ -35,13 +35,16 @@ class TAnsweringDialogs : public TUserDialogs {
   void about(QWidget*, const QString& title, const QString& text) override {
     abouts << title + "\n" + text;
   }
-  QString openTaskName(QWidget*) override {
+  QString openTaskName(QWidget*, const QString& folder) override {
     ++openDialogs;
+    openFolders << folder;
     return taskToOpen;
   }
 
-  QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&) override {
+  QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&,
+                       const QString& suggested) override {
     saveCaptions << caption;
+    suggestedNames << suggested;
     return fileToSave;
   }
 
@@ -58,7 +61,9 @@ class TAnsweringDialogs : public TUserDialogs {
   Answer answer = Answer::Cancel;  // to the questions with Yes, No and Cancel
   QString taskToOpen;
   int openDialogs = 0;
+  QStringList openFolders;
   QStringList saveCaptions;
+  QStringList suggestedNames;
   QString fileToSave;
   std::function<void(const QString&)> onMessage;  // runs inside a message, while it is shown
 };
