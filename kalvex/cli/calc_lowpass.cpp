@@ -60,8 +60,8 @@ int computeLowPass(const LowPassRequest& request, CalcOutput& out) {
     const StageInputs inputs = i < request.stages.size() ? request.stages[i] : StageInputs{};
     const StageDesign stage = designStage(features[i], request.display, inputs);
     const std::string prefix = "stage" + std::to_string(i + 1) + ".";
-    out.add(prefix + "topology", kTopologies[stage.pair ? std::clamp(stage.fields.topology, 0, 2)
-                                                        : 2]);
+    out.add(prefix + "topology",
+            kTopologies[stage.pair ? std::clamp(stage.fields.topology, 0, 2) : 2]);
     out.add(prefix + "description1", stage.description[0]);
     out.add(prefix + "description2", stage.description[1]);
     if (stage.fields.mfbC2 != inputs.mfbC2) out.add(prefix + "mfb_c2_field", stage.fields.mfbC2);
@@ -84,7 +84,8 @@ int lowPassFromOptions(const std::vector<std::string>& options, CalcOutput& out)
   StageInputs stage;
   for (const auto& [name, value] : parsed) {
     if (name == "type") {
-      request.type = static_cast<FilterType>(choiceIndex(name, value, {"butterworth", "chebychev"}));
+      request.type =
+          static_cast<FilterType>(choiceIndex(name, value, {"butterworth", "chebychev"}));
     } else if (name == "order") {
       int order = 0;
       const auto read = std::from_chars(value.data(), value.data() + value.size(), order);

@@ -116,9 +116,7 @@ const char* filterName(FilterType type) {
   return type == FilterType::Chebyshev ? "Chebychev" : "Butterworth";
 }
 
-const char* unitName(FrequencyUnit unit) {
-  return unit == FrequencyUnit::Hz ? "Hz" : "rad/sec";
-}
+const char* unitName(FrequencyUnit unit) { return unit == FrequencyUnit::Hz ? "Hz" : "rad/sec"; }
 
 }  // namespace
 
@@ -231,9 +229,10 @@ std::vector<ResponsePoint> sweepResponse(const TFeatureList& list, SweepLimits l
   points.reserve(kSweepPoints);
   const double ratio = limits.upper / limits.lower;
   for (int i = 0; i < kSweepPoints; ++i) {
-    const double x = i == kSweepPoints - 1
-                         ? limits.upper
-                         : limits.lower * std::pow(ratio, static_cast<double>(i) / (kSweepPoints - 1));
+    const double x =
+        i == kSweepPoints - 1
+            ? limits.upper
+            : limits.lower * std::pow(ratio, static_cast<double>(i) / (kSweepPoints - 1));
     ResponsePoint point = responseAt(list, unit == FrequencyUnit::Hz ? kTwoPi * x : x);
     point.frequency = x;
     if (std::isfinite(point.magnitudeDb) && std::isfinite(point.phaseDeg)) points.push_back(point);
@@ -338,7 +337,8 @@ LowPassResult calculateLowPass(const LowPassRequest& request) {
   result.response = sweepResponse(result.list, result.sweep, request.units);
   result.foot = std::string(filterName(request.type)) + ", order " + std::to_string(order) +
                 ", corner " + engineering(4, unitName(request.units), corner.value);
-  if (request.type == FilterType::Chebyshev) result.foot += ", ripple " + trimmed(request.ripple) + " dB";
+  if (request.type == FilterType::Chebyshev)
+    result.foot += ", ripple " + trimmed(request.ripple) + " dB";
   return result;
 }
 
@@ -359,7 +359,8 @@ WorksheetReport lowPassReport(const LowPassRequest& request, const LowPassResult
                        {{"", "Type", filterName(request.type)},
                         {"", "Order", std::to_string(request.order)},
                         {"", cornerFrequencyCaption(request.units), request.frequency}}};
-  if (request.type == FilterType::Chebyshev) filter.lines.push_back({"", "Ripple, db", request.ripple});
+  if (request.type == FilterType::Chebyshev)
+    filter.lines.push_back({"", "Ripple, db", request.ripple});
   if (!result.response.empty()) {
     filter.lines.push_back({"", "Sweep",
                             engineering(3, unitName(result.units), result.sweep.lower) + " to " +
@@ -387,11 +388,11 @@ WorksheetReport lowPassReport(const LowPassRequest& request, const LowPassResult
     const StageDesignTexts& texts = topology == 0   ? stage.mfbTexts
                                     : topology == 1 ? stage.stateVariableTexts
                                                     : stage.rlcTexts;
-    ReportSection section{"Stage " + std::to_string(i + 1),
-                          {{"", "Pole", stage.description[0] + (stage.description[1].empty()
-                                                                   ? ""
-                                                                   : ", " + stage.description[1])},
-                           {"", "Circuit", kTopologies[topology]}}};
+    ReportSection section{
+        "Stage " + std::to_string(i + 1),
+        {{"", "Pole",
+          stage.description[0] + (stage.description[1].empty() ? "" : ", " + stage.description[1])},
+         {"", "Circuit", kTopologies[topology]}}};
     for (const ComponentText& component : texts.components) {
       section.lines.push_back({"", component.name, component.value});
     }

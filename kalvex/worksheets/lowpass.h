@@ -76,8 +76,7 @@ ResponsePoint responseAt(const TFeatureList& list, double omega);
 // "Fo" and "Q") and one row per feature (number from 1, kind name, two values).  Frequencies in
 // the engineering format with 11 digits; Q as a plain number with 11 significant digits.
 using PoleGridRow = std::array<std::string, 4>;
-std::vector<PoleGridRow> poleGrid(const std::vector<TCustomFeature>& features,
-                                  PoleDisplay display);
+std::vector<PoleGridRow> poleGrid(const std::vector<TCustomFeature>& features, PoleDisplay display);
 
 // The sweep in the worksheet's unit.
 struct SweepLimits {
@@ -110,8 +109,8 @@ struct StageInputs {
 // Every input of the worksheet; the defaults are a new page's.
 struct LowPassRequest {
   FilterType type = FilterType::Butterworth;
-  std::string ripple = "1";  // RippleTEdit, dB
-  int order = 2;             // OrderTUpDown
+  std::string ripple = "1";     // RippleTEdit, dB
+  int order = 2;                // OrderTUpDown
   std::string frequency = "1";  // FreqTEdit, corner frequency in `units`
   FrequencyUnit units = FrequencyUnit::Hz;
   bool autoScale = true;
@@ -203,7 +202,7 @@ struct StageDesignTexts {
 // A stage designed for its pole (the pole's own display mode names the description's unit).
 struct StageDesign {
   std::array<std::string, 2> description;
-  bool pair = false;  // MFB and State Variable exist only for a pole pair
+  bool pair = false;   // MFB and State Variable exist only for a pole pair
   StageInputs fields;  // the field texts after lenient reading and the E12 rewrite of C2
   MfbDesign mfb;
   StateVariableDesign stateVariable;

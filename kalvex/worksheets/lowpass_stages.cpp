@@ -63,9 +63,8 @@ std::string checkText(const std::vector<ComponentText>& rounded, const StageResp
     text += (i == 0 ? " " : ", ") + rounded[i].name + " " + rounded[i].value;
   }
   text += "\ngive ";
-  text += display == PoleDisplay::FrequencyQ
-              ? "Fo " + valueText(response.omega0 / kTwoPi, "Hz")
-              : "Wo " + valueText(response.omega0, "rad/sec");
+  text += display == PoleDisplay::FrequencyQ ? "Fo " + valueText(response.omega0 / kTwoPi, "Hz")
+                                             : "Wo " + valueText(response.omega0, "rad/sec");
   if (pair) text += ", Q " + formatFixed(response.q, 3);
   text += ", gain " + formatFixed(response.gain, 3);
   return text;
@@ -99,9 +98,11 @@ void designMfb(double omega0, double q, PoleDisplay display, StageInputs& fields
     texts.warning = "No component values for these inputs - change C2, C5 or Ho";
     return;
   }
-  texts.components = {{"R1", valueText(d.r1, "Ohms")}, {"R3", valueText(d.r3, "Ohms")},
-                       {"R4", valueText(d.r4, "Ohms")}, {"C5", valueText(d.c5, "F")},
-                       {"C2", valueText(d.c2, "F")}};
+  texts.components = {{"R1", valueText(d.r1, "Ohms")},
+                      {"R3", valueText(d.r3, "Ohms")},
+                      {"R4", valueText(d.r4, "Ohms")},
+                      {"C5", valueText(d.c5, "F")},
+                      {"C2", valueText(d.c2, "F")}};
   texts.gain = "Pass-band gain -" + formatFixed(d.ho, 3) + " (inverting)";
   const MfbDesign r = nearestE24(d);
   texts.check = checkText({{"R1", preferredText(r.r1, "Ohms")},

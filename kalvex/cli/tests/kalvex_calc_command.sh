@@ -45,6 +45,11 @@ lines=$("$tool" --page "$data/three_pages.kvp" 1 --series | wc -l)
 [ "$lines" -eq 602 ] || fail "series lines $lines"
 "$tool" lowpass --series --output "$work/response.csv" || fail "series output exit $?"
 head -1 "$work/response.csv" | grep -qxF "frequency_hz,magnitude_db,phase_deg" || fail "csv header"
+# A filter that cannot be computed draws nothing: no CSV, the reason on standard error.
+out=$("$tool" lowpass --freq 0 --series 2>"$work/lowpass_err.txt")
+[ $? -eq 1 ] || fail "stopped low-pass series exit"
+[ -z "$out" ] || fail "a stopped filter printed CSV: $out"
+grep -qxF "filter.message=Corner Freq <= 0 !" "$work/lowpass_err.txt" || fail "low-pass message"
 err=$("$tool" --page "$data/three_pages.kvp" 2 2>&1)
 [ $? -eq 3 ] || fail "text page exit"
 printf '%s\n' "$err" | grep -q "Editor page, which kalvex-calc does not compute" || fail "page message: $err"

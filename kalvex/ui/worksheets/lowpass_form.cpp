@@ -51,8 +51,8 @@ TLowPassForm::TLowPassForm(TUserDialogs& dialogs) : TCalculatorForm(dialogs) {
   connect(m_pages, &QTabWidget::currentChanged, this, [this] {
     if (!m_applying) markModified();
   });
-  m_stages = std::make_unique<TlpfOpAmpStages>(
-      m_pages, kFixedTabs, [this](TlpfPolesOpAmpForm* stage) {
+  m_stages =
+      std::make_unique<TlpfOpAmpStages>(m_pages, kFixedTabs, [this](TlpfPolesOpAmpForm* stage) {
         connect(stage, &TlpfPolesOpAmpForm::edited, this, [this] { markModified(); });
       });
 
@@ -81,6 +81,8 @@ QWidget* TLowPassForm::createBodeTab() {
                      false);
   m_chart->addSeries("Phase", TChartSeries::Style::Line, kPhaseColour, TChartSeries::Axis::Right,
                      false);
+  // The phase is shown within -180..180 degrees: no line across a wrap.
+  m_chart->setWrapRange(1, 360.0);
   TChartAxis bottom;
   bottom.logarithmic = true;
   bottom.labelText = [](double value) { return fromStdText(decadeLabel(value)); };
@@ -227,7 +229,8 @@ void TLowPassForm::updateInputState() {
   m_rippleCaption->setEnabled(chebyshev);
   m_ripple->setEnabled(chebyshev);
   const bool manual = !m_autoScale->isChecked();
-  for (QWidget* widget : std::initializer_list<QWidget*>{m_lowerCaption, m_lower, m_upperCaption, m_upper}) {
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{m_lowerCaption, m_lower, m_upperCaption, m_upper}) {
     widget->setEnabled(manual);
   }
   m_frequencyCaption->setText(fromStdText(

@@ -27,7 +27,7 @@ struct Extent {
 };
 constexpr Extent kExtents[] = {
     {-40, -45, 430, 240},   // MFB: columns 1..12, rows 0..6
-    {-60, -45, 1000, 335},  // state variable: columns 0..31, rows 0..10
+    {-60, -45, 1030, 335},  // state variable: columns 0..32, rows 0..10
     {-40, -20, 470, 215},   // RLC: columns 1..13, rows 0..5
 };
 // The schematics are drawn at no less and no more than these scales (per mille), so that labels
@@ -76,8 +76,8 @@ class TSchematicFitter : public QObject {
   void fit(TDiagram* diagram) {
     const int width = m_extent.right - m_extent.left;
     const int height = m_extent.bottom - m_extent.top;
-    const double scale = std::min(diagram->width() * 1000.0 / width,
-                                  diagram->height() * 1000.0 / height);
+    const double scale =
+        std::min(diagram->width() * 1000.0 / width, diagram->height() * 1000.0 / height);
     const int perMille =
         std::clamp(static_cast<int>(std::floor(scale)), kSmallestScale, kLargestScale);
     diagram->setSymbolScale(perMille);
@@ -114,8 +114,10 @@ TlpfPolesOpAmpForm::TlpfPolesOpAmpForm(QWidget* parent) : QWidget(parent) {
   fields.clear();
   m_tabs->addTab(createSubTab(kRlc, {"C1"}, {"RLC_CTEdit"}, fields), "RLC");
   m_rlcC = fields[0];
-  connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
-    if (!m_applying) emit edited();
+  connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+    if (m_applying) return;
+    if (isPair(m_pole)) m_topology = index;
+    emit edited();
   });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +134,8 @@ QWidget* TlpfPolesOpAmpForm::createSubTab(int topology, const QStringList& capti
   auto* description = new QVBoxLayout;
   for (int line = 0; line < 2; ++line) {
     sub.description[line] = new QLabel;
-    sub.description[line]->setObjectName(QStringLiteral("Description%1_%2").arg(topology).arg(line));
+    sub.description[line]->setObjectName(
+        QStringLiteral("Description%1_%2").arg(topology).arg(line));
     sub.description[line]->setTextInteractionFlags(Qt::TextSelectableByMouse);
     description->addWidget(sub.description[line]);
   }
@@ -221,19 +224,20 @@ void TlpfPolesOpAmpForm::setInputs(const StageInputs& in) {
   m_svC->setText(QString::fromStdString(in.svC));
   m_svR->setText(QString::fromStdString(in.svR));
   m_rlcC->setText(QString::fromStdString(in.rlcC));
-  m_tabs->setCurrentIndex(std::clamp(in.topology, 0, 2));
+  m_topology = std::clamp(in.topology, 0, 2);
   updateTabVisibility();
   m_applying = false;
 }
 
 void TlpfPolesOpAmpForm::updateTabVisibility() {
-  // A real pole has only the RLC design: the two op-amp sub-tabs are hidden.
-  const bool pair = isPair(m_pole);
+  // A real pole has only the RLC design: the two op-amp sub-tabs are hidden.  A pair shows the
+  // design chosen for the stage, also when the stage held a real pole before.
+  const bool pair = isPair(m_pole) || m_pole.kind == FeatureKind::None;
   const bool applying = m_applying;
   m_applying = true;
   m_tabs->setTabVisible(kMfb, pair);
   m_tabs->setTabVisible(kStateVariable, pair);
-  if (!pair) m_tabs->setCurrentIndex(kRlc);
+  m_tabs->setCurrentIndex(pair ? m_topology : kRlc);
   m_applying = applying;
 }
 
@@ -321,73 +325,72 @@ void TlpfPolesOpAmpForm::drawMfb(TDiagramPainter& d, const StageDesignTexts& tex
 void TlpfPolesOpAmpForm::drawStateVariable(TDiagramPainter& d, const StageDesignTexts& texts) {
   const QString r7 = valueOf(texts, "R7");
   const bool divider = !r7.isEmpty() || texts.components.empty();
-  // Summing amplifier A1: the input through R3 (and R7 to ground) and the band-pass output
-  // through R4 (row 10) on its non-inverting input (row 6); its own output through R6 (row 2)
-  // and the low-pass output through R5 (row 0) on its inverting input.
+  // Summing amplifier A1 (inputs at column 6): the input through R3 (and R7 to ground) and the
+  // band-pass output through R4 (row 10) on its non-inverting input (row 6); its own output
+  // through R6 (row 2) and the low-pass output through R5 (row 0) on its inverting input.
   d.terminal(0, 6, QStringLiteral("IN"), TDiagramPainter::SideLeft);
   d.resistorHorizontal(0, 6, valueOf(texts, "R3"), QStringLiteral("R3"));
-  d.wireRight(2, 6, 3);
+  d.wireRight(2, 6, 4);
   if (divider) {
-    d.junctionDot(3, 6);
-    d.resistorVertical(3, 6, r7, QStringLiteral("R7"));
-    d.terminal(3, 8, QStringLiteral("GND"), TDiagramPainter::SideDown);
+    d.junctionDot(2, 6);
+    d.resistorVertical(2, 6, r7, QStringLiteral("R7"));
+    d.terminal(2, 8, QStringLiteral("GND"), TDiagramPainter::SideDown);
   }
-  d.junctionDot(4, 6);
-  d.wireDown(4, 6, 4);
-  d.wireRight(4, 10, 1);
-  d.resistorHorizontal(5, 10, valueOf(texts, "R4"), QStringLiteral("R4"));
-  d.wireRight(7, 10, 13);
-  d.opAmp(5, 4, {}, QStringLiteral("A1"));
-  inputSigns(d, 5, 4);
-  d.wireDown(4, 0, 4);
-  d.wireRight(4, 4, 1);
-  d.junctionDot(4, 2);
-  d.wireRight(4, 2, 1);
-  d.resistorHorizontal(5, 2, valueOf(texts, "R6"), QStringLiteral("R6"));
-  d.wireRight(7, 2, 3);
-  d.wireRight(4, 0, 1);
-  d.resistorHorizontal(5, 0, valueOf(texts, "R5"), QStringLiteral("R5"));
-  d.wireRight(7, 0, 24);
-  // A1's output (high pass) at (9, 5), joined to R6 at column 10; R1 into integrator A2.
-  d.wireRight(9, 5, 1);
-  d.wireDown(10, 2, 3);
-  d.junctionDot(10, 4);
-  d.wireRight(10, 4, 1);
-  d.resistorHorizontal(11, 4, valueOf(texts, "R1"), QStringLiteral("R1"));
-  d.wireRight(13, 4, 2);
-  d.junctionDot(14, 4);
-  d.wireDown(14, 2, 2);
-  d.capacitorHorizontal(14, 2, valueOf(texts, "C1"), QStringLiteral("C1"));
-  d.wireRight(16, 2, 4);
-  d.opAmp(15, 4, {}, QStringLiteral("A2"));
-  inputSigns(d, 15, 4);
-  d.terminal(15, 6, QStringLiteral("GND"), TDiagramPainter::SideDown);
-  // A2's output (band pass) at (19, 5), on to R2 and integrator A3, and down to R4.
-  d.wireRight(19, 5, 1);
-  d.wireDown(20, 2, 8);
-  d.junctionDot(20, 4);
-  d.junctionDot(20, 5);
-  d.wireRight(20, 4, 1);
-  d.resistorHorizontal(21, 4, valueOf(texts, "R2"), QStringLiteral("R2"));
-  d.wireRight(23, 4, 2);
-  d.junctionDot(24, 4);
-  d.wireDown(24, 2, 2);
-  d.capacitorHorizontal(24, 2, valueOf(texts, "C2"), QStringLiteral("C2"));
-  d.wireRight(26, 2, 4);
-  d.opAmp(25, 4, {}, QStringLiteral("A3"));
-  inputSigns(d, 25, 4);
-  d.terminal(25, 6, QStringLiteral("GND"), TDiagramPainter::SideDown);
+  d.junctionDot(5, 6);
+  d.wireDown(5, 6, 4);
+  d.wireRight(5, 10, 1);
+  d.resistorHorizontal(6, 10, valueOf(texts, "R4"), QStringLiteral("R4"));
+  d.wireRight(8, 10, 13);
+  d.opAmp(6, 4, {}, QStringLiteral("A1"));
+  inputSigns(d, 6, 4);
+  d.wireDown(5, 0, 4);
+  d.wireRight(5, 4, 1);
+  d.junctionDot(5, 2);
+  d.wireRight(5, 2, 1);
+  d.resistorHorizontal(6, 2, valueOf(texts, "R6"), QStringLiteral("R6"));
+  d.wireRight(8, 2, 3);
+  d.wireRight(5, 0, 1);
+  d.resistorHorizontal(6, 0, valueOf(texts, "R5"), QStringLiteral("R5"));
+  d.wireRight(8, 0, 24);
+  // A1's output (high pass) at (10, 5), joined to R6 at column 11; R1 into integrator A2.
+  d.wireRight(10, 5, 1);
+  d.wireDown(11, 2, 3);
+  d.junctionDot(11, 4);
+  d.wireRight(11, 4, 1);
+  d.resistorHorizontal(12, 4, valueOf(texts, "R1"), QStringLiteral("R1"));
+  d.wireRight(14, 4, 2);
+  d.junctionDot(15, 4);
+  d.wireDown(15, 2, 2);
+  d.capacitorHorizontal(15, 2, valueOf(texts, "C1"), QStringLiteral("C1"));
+  d.wireRight(17, 2, 4);
+  d.opAmp(16, 4, {}, QStringLiteral("A2"));
+  inputSigns(d, 16, 4);
+  d.terminal(16, 6, QStringLiteral("GND"), TDiagramPainter::SideDown);
+  // A2's output (band pass) at (20, 5), on to R2 and integrator A3, and down to R4.
+  d.wireRight(20, 5, 1);
+  d.wireDown(21, 2, 8);
+  d.junctionDot(21, 4);
+  d.junctionDot(21, 5);
+  d.wireRight(21, 4, 1);
+  d.resistorHorizontal(22, 4, valueOf(texts, "R2"), QStringLiteral("R2"));
+  d.wireRight(24, 4, 2);
+  d.junctionDot(25, 4);
+  d.wireDown(25, 2, 2);
+  d.capacitorHorizontal(25, 2, valueOf(texts, "C2"), QStringLiteral("C2"));
+  d.wireRight(27, 2, 4);
+  d.opAmp(26, 4, {}, QStringLiteral("A3"));
+  inputSigns(d, 26, 4);
+  d.terminal(26, 6, QStringLiteral("GND"), TDiagramPainter::SideDown);
   // A3's output (low pass) is the stage's output and goes back through R5.
-  d.wireRight(29, 5, 2);
-  d.wireDown(30, 2, 3);
-  d.junctionDot(30, 5);
-  d.wireDown(31, 0, 5);
+  d.wireRight(30, 5, 2);
+  d.wireDown(31, 2, 3);
   d.junctionDot(31, 5);
-  d.terminal(31, 5, QStringLiteral("OUT"), TDiagramPainter::SideRight);
+  d.wireDown(32, 0, 5);
+  d.junctionDot(32, 5);
+  d.terminal(32, 5, QStringLiteral("OUT"), TDiagramPainter::SideRight);
 }
 
-void TlpfPolesOpAmpForm::drawRlc(TDiagramPainter& d, const StageDesignTexts& texts,
-                                 bool realPole) {
+void TlpfPolesOpAmpForm::drawRlc(TDiagramPainter& d, const StageDesignTexts& texts, bool realPole) {
   // The input through R1 (real pole) or L1 to node (3, 3), C1 to ground (and R1 across it for a
   // pair), then a voltage follower.
   d.terminal(1, 3, QStringLiteral("IN"), TDiagramPainter::SideLeft);

@@ -62,6 +62,8 @@ class TlpfPolesOpAmpForm : public QWidget {
   TCustomFeature m_pole;
   PoleDisplay m_display = PoleDisplay::FrequencyQ;
   StageDesign m_design;
+  // The sub-tab chosen for a pole pair (a real pole shows RLC whatever was chosen).
+  int m_topology = 0;
   bool m_applying = false;
 
   QTabWidget* m_tabs = nullptr;
@@ -81,7 +83,8 @@ class TlpfPolesOpAmpForm : public QWidget {
 // The stage tabs after the first `fixedTabs` tabs of a tab widget.
 class TlpfOpAmpStages {
  public:
-  TlpfOpAmpStages(QTabWidget* pages, int fixedTabs, std::function<void(TlpfPolesOpAmpForm*)> created)
+  TlpfOpAmpStages(QTabWidget* pages, int fixedTabs,
+                  std::function<void(TlpfPolesOpAmpForm*)> created)
       : m_pages(pages), m_fixedTabs(fixedTabs), m_created(std::move(created)) {}
 
   // One stage tab per feature ("Stage 1", ...), existing tabs reused with their inputs; each
@@ -89,7 +92,9 @@ class TlpfOpAmpStages {
   void update(const std::vector<TCustomFeature>& features, PoleDisplay display);
 
   int count() const { return static_cast<int>(m_stages.size()); }
-  TlpfPolesOpAmpForm* stage(int index) const { return m_stages.at(static_cast<std::size_t>(index)); }
+  TlpfPolesOpAmpForm* stage(int index) const {
+    return m_stages.at(static_cast<std::size_t>(index));
+  }
   const std::vector<TlpfPolesOpAmpForm*>& stages() const { return m_stages; }
 
  private:

@@ -67,11 +67,16 @@ const std::vector<PoleCase>& poleCases() {
        FilterType::Butterworth,
        20,
        0,
-       {{-0.996917333733128, 0.0784590957278449}, {-0.972369920397677, 0.233445363855905},
-        {-0.923879532511287, 0.38268343236509},   {-0.852640164354092, 0.522498564715949},
-        {-0.760405965600031, 0.649448048330184},  {-0.649448048330184, 0.760405965600031},
-        {-0.522498564715949, 0.852640164354092},  {-0.38268343236509, 0.923879532511287},
-        {-0.233445363855905, 0.972369920397677},  {-0.078459095727845, 0.996917333733128}}},
+       {{-0.996917333733128, 0.0784590957278449},
+        {-0.972369920397677, 0.233445363855905},
+        {-0.923879532511287, 0.38268343236509},
+        {-0.852640164354092, 0.522498564715949},
+        {-0.760405965600031, 0.649448048330184},
+        {-0.649448048330184, 0.760405965600031},
+        {-0.522498564715949, 0.852640164354092},
+        {-0.38268343236509, 0.923879532511287},
+        {-0.233445363855905, 0.972369920397677},
+        {-0.078459095727845, 0.996917333733128}}},
       {"cheb1 2 1dB", FilterType::Chebyshev, 2, 1.0, {{-0.548867164281964, 0.895128574019914}}},
       {"cheb1 3 0.5dB",
        FilterType::Chebyshev,
@@ -103,11 +108,16 @@ const std::vector<PoleCase>& poleCases() {
        FilterType::Chebyshev,
        20,
        1.0,
-       {{-0.0712391603672514, 0.0786591644623838}, {-0.0694850158097914, 0.234040643703288},
-        {-0.0660199195555483, 0.383659265559852},  {-0.0609291937742965, 0.523830923006232},
-        {-0.0543381890299207, 0.651104124633037},  {-0.0464091977335181, 0.762344981820676},
-        {-0.0373374579656195, 0.854814375477951},  {-0.0273463460666888, 0.926235402244696},
-        {-0.016681876370277, 0.974849439409118},   {-0.0056066435136554, 0.999459448035487}}},
+       {{-0.0712391603672514, 0.0786591644623838},
+        {-0.0694850158097914, 0.234040643703288},
+        {-0.0660199195555483, 0.383659265559852},
+        {-0.0609291937742965, 0.523830923006232},
+        {-0.0543381890299207, 0.651104124633037},
+        {-0.0464091977335181, 0.762344981820676},
+        {-0.0373374579656195, 0.854814375477951},
+        {-0.0273463460666888, 0.926235402244696},
+        {-0.016681876370277, 0.974849439409118},
+        {-0.0056066435136554, 0.999459448035487}}},
   };
   return cases;
 }
@@ -206,8 +216,8 @@ TEST(LowPassResponse, NormalisedResponseMatchesTheLibrary) {
         {10, -123.952684148359, -86.6967794291612}}},
   };
   for (const auto& c : cases) {
-    const LowPassResult result = kalvex::calculateLowPass(
-        request(c.type, c.order, "1", FrequencyUnit::RadPerSec, c.ripple));
+    const LowPassResult result =
+        kalvex::calculateLowPass(request(c.type, c.order, "1", FrequencyUnit::RadPerSec, c.ripple));
     ASSERT_FALSE(result.stop.stopped());
     for (const Point& p : c.points) {
       const kalvex::ResponsePoint point = kalvex::responseAt(result.list, p.omega);
@@ -347,8 +357,8 @@ TEST(LowPassStops, CornerFrequencyAndRipple) {
       {FilterType::Butterworth, "1k", "x", Kind::None, "", ""},
   };
   for (const Case& c : cases) {
-    const LowPassResult result = kalvex::calculateLowPass(request(c.type, 3, c.frequency,
-                                                                  FrequencyUnit::Hz, c.ripple));
+    const LowPassResult result =
+        kalvex::calculateLowPass(request(c.type, 3, c.frequency, FrequencyUnit::Hz, c.ripple));
     EXPECT_EQ(result.stop.kind, c.kind) << c.frequency << " " << c.ripple;
     EXPECT_EQ(result.stop.field, c.field) << c.frequency << " " << c.ripple;
     EXPECT_EQ(result.stop.message, c.message) << c.frequency << " " << c.ripple;
@@ -387,8 +397,8 @@ TEST(LowPassChart, DecadesAloneAreLabelled) {
   const struct {
     double value;
     const char* label;
-  } cases[] = {{1000, "1.00 k"}, {10, "10.0"},   {100, "100"}, {1, "1.00"},
-               {0.01, "10.0 m"}, {1e6, "1.00 M"}, {2000, ""},  {500, ""}, {0, ""}};
+  } cases[] = {{1000, "1.00 k"}, {10, "10.0"}, {100, "100"}, {1, "1.00"}, {0.01, "10.0 m"},
+               {1e6, "1.00 M"},  {2000, ""},   {500, ""},    {0, ""}};
   for (const auto& c : cases) EXPECT_EQ(kalvex::decadeLabel(c.value), c.label) << c.value;
 }
 
@@ -400,8 +410,8 @@ TEST(LowPassChart, DecadesAloneAreLabelled) {
 Complex mfbCircuit(const kalvex::MfbDesign& d, Complex s) {
   // Vout = -VA / (s C5 R3); KCL at A: (1 - VA)/R1 - VA s C2 + (Vout - VA)/R4 - VA/R3 = 0.
   const Complex voutPerVa = -1.0 / (s * d.c5 * d.r3);
-  const Complex va = (1.0 / d.r1) / (1.0 / d.r1 + s * d.c2 + 1.0 / d.r4 + 1.0 / d.r3 -
-                                     voutPerVa / d.r4);
+  const Complex va =
+      (1.0 / d.r1) / (1.0 / d.r1 + s * d.c2 + 1.0 / d.r4 + 1.0 / d.r3 - voutPerVa / d.r4);
   return va * voutPerVa;
 }
 
@@ -538,8 +548,8 @@ TEST(LowPassStages, ChecksOfTheRoundedValuesFollowTheCircuits) {
   sv.c1 = 10e-9, sv.c2 = 22e-9, sv.r1 = 15e3, sv.r2 = 6.8e3, sv.r3 = 12e3, sv.r4 = 27e3;
   sv.r5 = 10e3, sv.r6 = 12e3, sv.r7 = 47e3;
   const kalvex::StageResponse v = kalvex::stateVariableResponse(sv);
-  expectSameResponse([&](Complex s) { return stateVariableCircuit(sv, s); }, v.gain, v.omega0,
-                     v.q, "state variable");
+  expectSameResponse([&](Complex s) { return stateVariableCircuit(sv, s); }, v.gain, v.omega0, v.q,
+                     "state variable");
   sv.r7 = 0;
   const kalvex::StageResponse v0 = kalvex::stateVariableResponse(sv);
   expectSameResponse([&](Complex s) { return stateVariableCircuit(sv, s); }, v0.gain, v0.omega0,
@@ -577,8 +587,7 @@ TEST(LowPassStages, LenientFieldsReplaceWhatIsNotAPositiveNumber) {
 
 TEST(LowPassStages, OnlyTheShownSubTabOnEnterAndRealPolesOnlyRlc) {
   const auto pole = kalvex::butterworthPoles(2, kTwoPi * 1000.0)[0];
-  const kalvex::StageDesign rlcOnly =
-      kalvex::designStage(pole, PoleDisplay::FrequencyQ, {}, 2);
+  const kalvex::StageDesign rlcOnly = kalvex::designStage(pole, PoleDisplay::FrequencyQ, {}, 2);
   EXPECT_EQ(rlcOnly.fields.mfbC2, "1n0");  // the MFB design did not run
   EXPECT_TRUE(rlcOnly.mfbTexts.components.empty());
   EXPECT_EQ(rlcOnly.rlcTexts.components.size(), 3u);
@@ -626,13 +635,15 @@ TEST(LowPassReport, ShowsInputsPolesAndTheChosenCircuitOfEachStage) {
   const LowPassResult result = kalvex::calculateLowPass(r);
   std::vector<kalvex::StageDesign> stages;
   for (const auto& pole : result.list.features) {
-    stages.push_back(kalvex::designStage(pole, r.display, {1, "1n0", "1n0", "1", "1n0", "50K", "1n0"}));
+    stages.push_back(
+        kalvex::designStage(pole, r.display, {1, "1n0", "1n0", "1", "1n0", "50K", "1n0"}));
   }
   const std::string text = kalvex::reportText(kalvex::lowPassReport(r, result, stages));
   expectNoNonFinite(text);
-  for (const char* expected : {"Chebychev", "Ripple, db", "Corner Freq (Hz)", "1 Real Pole",
-                               "2 Pole Pair", "Stage 1", "Stage 2", "Circuit", "RLC",
-                               "State Variable", "Nearest E24", "1.000 Hz to 100.0 kHz (auto scale)"}) {
+  for (const char* expected :
+       {"Chebychev", "Ripple, db", "Corner Freq (Hz)", "1 Real Pole", "2 Pole Pair", "Stage 1",
+        "Stage 2", "Circuit", "RLC", "State Variable", "Nearest E24",
+        "1.000 Hz to 100.0 kHz (auto scale)"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   EXPECT_EQ(result.foot, "Chebychev, order 3, corner 1.0000 kHz, ripple 0.5 dB");
@@ -694,8 +705,8 @@ TEST(LowPassPageData, LayoutBytesAndRoundTrip) {
 
 TEST(LowPassPageData, StoredOrderIsClampedAndEveryStageGroupKept) {
   const kalvex::PageLayout& layout = kalvex::pageLayout("TLowPassForm");
-  for (const auto& [stored, order] : {std::pair{25, 20}, std::pair{-3, 1}, std::pair{0, 1},
-                                      std::pair{7, 7}}) {
+  for (const auto& [stored, order] :
+       {std::pair{25, 20}, std::pair{-3, 1}, std::pair{0, 1}, std::pair{7, 7}}) {
     LowPassRequest r;
     r.order = stored;
     r.stages.resize(3);

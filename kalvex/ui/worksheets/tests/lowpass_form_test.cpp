@@ -85,7 +85,8 @@ class LowPassFormTest : public QObject {
     auto* grid = child<QTableWidget>("StringGrid1");
     QStringList texts;
     for (int column = 0; column < 4; ++column) {
-      QTableWidgetItem* item = row < 0 ? grid->horizontalHeaderItem(column) : grid->item(row, column);
+      QTableWidgetItem* item =
+          row < 0 ? grid->horizontalHeaderItem(column) : grid->item(row, column);
       texts << (item ? item->text() : QString());
     }
     return texts;
@@ -239,6 +240,14 @@ class LowPassFormTest : public QObject {
     QVERIFY(stage(1)->subTabs()->isTabVisible(0));
     QCOMPARE(child<QLabel>("Description0_0", stage(1))->text(), QString("Fo : 1.000 kHz"));
     QCOMPARE(child<QLabel>("Description0_1", stage(1))->text(), QString("Q : 1.0000"));
+    // Back to a pair, the first stage shows its own choice (MFB) again, and the stage a new pair
+    // gets shows MFB too.
+    setOrder(4);
+    QCOMPARE(stage(0)->subTabs()->currentIndex(), 0);
+    QCOMPARE(stage(1)->subTabs()->currentIndex(), 0);
+    setOrder(5);
+    QCOMPARE(stage(0)->subTabs()->currentIndex(), 2);
+    QCOMPARE(stage(2)->subTabs()->currentIndex(), 0);
 
     // A stage keeps its inputs while its tab exists.
     type(field("RLC_CTEdit", stage(0)), "10n");
@@ -361,7 +370,8 @@ class LowPassFormTest : public QObject {
     QVERIFY(form()->close());
     settle();
     m_page->openWindow();
-    // Opened without handling events: the first step has run: inputs and a stage tab per pole, with a new stage's inputs.
+    // Opened without handling events: the first step has run: inputs and a stage tab per pole, with
+    // a new stage's inputs.
     QCOMPARE(field("FreqTEdit")->text(), QString("2k"));
     QCOMPARE(child<QComboBox>("FilterTypeTCombobox")->currentIndex(), 1);
     QCOMPARE(field("RippleTEdit")->text(), QString("0.5"));
