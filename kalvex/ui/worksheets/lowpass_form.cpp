@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,16 +99,7 @@ QWidget* TLowPassForm::createBodeTab() {
   right.increment = 10;
   m_chart->setAxis(TChart::AxisId::Right, right);
   // The chart's own Save as PNG / PDF, through the program's file dialog.
-  m_chart->setFileDialogs(
-      [this](const QString&, const QString& filter) {
-        const QString path = dialogs().saveFileName(this, filter, QString());
-        if (path.isEmpty() || !QFileInfo::exists(path)) return path;
-        return dialogs().askYesNoCancel(this, QStringLiteral("OK to overwrite %1").arg(path)) ==
-                       TUserDialogs::Answer::Yes
-                   ? path
-                   : QString();
-      },
-      [this](const QString& message) { dialogs().error(this, message); });
+  m_chart->setFileDialogs(dialogs());
 
   m_autoScale = new QCheckBox("Auto Scale");
   m_autoScale->setObjectName("AutoScaleTCheckBox");
@@ -405,6 +397,21 @@ void TLowPassForm::saveResponseCsv() {
     return;
   }
   safeWriteFile(std::filesystem::path(path.toStdString()), lowPassSeriesCsv(m_result));
+}
+
+std::vector<TCalculatorForm::ReportPicture> TLowPassForm::reportPictures() const {
+  // The Bode chart (it carries its title), then each stage's schematic of the design chosen.
+  std::vector<ReportPicture> pictures;
+  if (m_result.response.empty()) return pictures;
+  pictures.push_back({{}, m_chart->toImage(QSize(600, 300))});
+  static const char* const kTopologies[] = {"MFB", "State Variable", "RLC"};
+  for (std::size_t i = 0; i < m_stages->stages().size(); ++i) {
+    const TlpfPolesOpAmpForm* stage = m_stages->stages()[i];
+    const int topology = stage->inputs().topology;
+    pictures.push_back({QStringLiteral("Stage %1: %2").arg(i + 1).arg(kTopologies[topology]),
+                        stage->schematicImage(topology)});
+  }
+  return pictures;
 }
 
 WorksheetReport TLowPassForm::report() const {

@@ -52,6 +52,7 @@ class TLowPassForm : public TCalculatorForm {
   TChart* chart() const { return m_chart; }
 
  protected:
+  std::vector<ReportPicture> reportPictures() const override;
   PageContent collectInputs() const override;
   void applyInputs(const PageContent& content) override;
   // Enter: in a stage tab its shown design, elsewhere the whole worksheet.

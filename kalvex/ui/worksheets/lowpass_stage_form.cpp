@@ -60,39 +60,43 @@ void inputSigns(TDiagramPainter& d, int i, int j, bool invertingOnTop = true) {
 
 // Fits a schematic into its control: the scale that shows the whole extent, the origin that puts
 // it in the middle, the label font scaled with the symbols.
+void fitSchematic(TDiagram* diagram, const Extent& extent) {
+  const int width = extent.right - extent.left;
+  const int height = extent.bottom - extent.top;
+  const double scale =
+      std::min(diagram->width() * 1000.0 / width, diagram->height() * 1000.0 / height);
+  const int perMille =
+      std::clamp(static_cast<int>(std::floor(scale)), kSmallestScale, kLargestScale);
+  diagram->setSymbolScale(perMille);
+  // Centred: the free space in diagram units split on both sides.
+  const int freeX = std::max(0, diagram->width() * 1000 / perMille - width);
+  const int freeY = std::max(0, diagram->height() * 1000 / perMille - height);
+  diagram->setOriginLeft(-extent.left + freeX / 2);
+  diagram->setOriginTop(-extent.top + freeY / 2);
+  QFont font = diagram->font();
+  font.setPixelSize(std::max(8, kLabelPixels * perMille / 1000));
+  diagram->setFont(font);
+}
+
+// Keeps a schematic fitted to its control as the control is resized.
 class TSchematicFitter : public QObject {
  public:
   TSchematicFitter(TDiagram* diagram, Extent extent) : QObject(diagram), m_extent(extent) {
     diagram->installEventFilter(this);
-    fit(diagram);
+    fitSchematic(diagram, m_extent);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) fit(static_cast<TDiagram*>(watched));
+    if (event->type() == QEvent::Resize) fitSchematic(static_cast<TDiagram*>(watched), m_extent);
     return false;
   }
 
  private:
-  void fit(TDiagram* diagram) {
-    const int width = m_extent.right - m_extent.left;
-    const int height = m_extent.bottom - m_extent.top;
-    const double scale =
-        std::min(diagram->width() * 1000.0 / width, diagram->height() * 1000.0 / height);
-    const int perMille =
-        std::clamp(static_cast<int>(std::floor(scale)), kSmallestScale, kLargestScale);
-    diagram->setSymbolScale(perMille);
-    // Centred: the free space in diagram units split on both sides.
-    const int freeX = std::max(0, diagram->width() * 1000 / perMille - width);
-    const int freeY = std::max(0, diagram->height() * 1000 / perMille - height);
-    diagram->setOriginLeft(-m_extent.left + freeX / 2);
-    diagram->setOriginTop(-m_extent.top + freeY / 2);
-    QFont font = diagram->font();
-    font.setPixelSize(std::max(8, kLabelPixels * perMille / 1000));
-    diagram->setFont(font);
-  }
-
   Extent m_extent;
 };
+
+// The printed schematics are drawn at three times their pixel size, so lines and text stay sharp.
+constexpr qreal kPrintRatio = 3.0;
 
 }  // namespace
 
@@ -165,19 +169,8 @@ QWidget* TlpfPolesOpAmpForm::createSubTab(int topology, const QStringList& capti
   sub.diagram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   sub.diagram->setMinimumSize(240, 150);
   new TSchematicFitter(sub.diagram, kExtents[topology]);
-  sub.diagram->setOnPaint([this, topology](TDiagramPainter& painter) {
-    switch (topology) {
-      case kMfb:
-        drawMfb(painter, m_design.mfbTexts);
-        break;
-      case kStateVariable:
-        drawStateVariable(painter, m_design.stateVariableTexts);
-        break;
-      default:
-        drawRlc(painter, m_design.rlcTexts, !m_design.pair);
-        break;
-    }
-  });
+  sub.diagram->setOnPaint(
+      [this, topology](TDiagramPainter& painter) { drawDesign(painter, topology); });
   sub.gain = new QLabel;
   sub.gain->setObjectName(QStringLiteral("Gain%1").arg(topology));
   sub.check = new QLabel;
@@ -291,6 +284,40 @@ void TlpfPolesOpAmpForm::showDesign() {
     m_sub[t].warning->setVisible(!texts[t]->warning.empty());
     m_sub[t].diagram->update();
   }
+}
+
+void TlpfPolesOpAmpForm::drawDesign(TDiagramPainter& painter, int topology) const {
+  switch (topology) {
+    case kMfb:
+      drawMfb(painter, m_design.mfbTexts);
+      break;
+    case kStateVariable:
+      drawStateVariable(painter, m_design.stateVariableTexts);
+      break;
+    default:
+      drawRlc(painter, m_design.rlcTexts, !m_design.pair);
+      break;
+  }
+}
+
+QImage TlpfPolesOpAmpForm::schematicImage(int topology) const {
+  // A diagram of its own, the whole schematic at full scale: the sub-tab's control may never have
+  // been shown (and so never laid out), and the page should not depend on the window's size.  The
+  // printed page scales a picture wider than its text down, labels with it.
+  topology = std::clamp(topology, 0, 2);
+  const Extent& extent = kExtents[topology];
+  TDiagram diagram;
+  diagram.setFont(font());
+  diagram.setColor(Qt::white);
+  diagram.resize(extent.right - extent.left, extent.bottom - extent.top);
+  diagram.setSymbolScale(1000);
+  diagram.setOriginLeft(-extent.left);
+  diagram.setOriginTop(-extent.top);
+  QFont labels = diagram.font();
+  labels.setPixelSize(kLabelPixels);
+  diagram.setFont(labels);
+  diagram.setOnPaint([this, topology](TDiagramPainter& painter) { drawDesign(painter, topology); });
+  return diagram.toImage(kPrintRatio);
 }
 
 void TlpfPolesOpAmpForm::drawMfb(TDiagramPainter& d, const StageDesignTexts& texts) {

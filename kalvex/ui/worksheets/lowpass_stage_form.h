@@ -5,6 +5,7 @@
 // tab per pole after the worksheet's fixed tabs, creating and freeing tabs as the order changes.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +42,8 @@ class TlpfPolesOpAmpForm : public QWidget {
   void recalculateShown();
 
   const StageDesign& design() const { return m_design; }
+  // The schematic of a sub-tab as a picture for the printed page.
+  QImage schematicImage(int topology) const;
   QTabWidget* subTabs() const { return m_tabs; }
 
   // The schematics, drawn for tests and for a look at them.
@@ -56,6 +59,7 @@ class TlpfPolesOpAmpForm : public QWidget {
   QWidget* createSubTab(int topology, const QStringList& captions, const QStringList& names,
                         std::vector<QLineEdit*>& fields);
   void recalculate(std::optional<int> topology);
+  void drawDesign(TDiagramPainter& painter, int topology) const;
   void showDesign();
   void updateTabVisibility();
 

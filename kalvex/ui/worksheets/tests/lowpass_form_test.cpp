@@ -499,6 +499,7 @@ class LowPassFormTest : public QObject {
     QVERIFY(text.contains("Stage 2"));
     QVERIFY(text.contains("R1"));
 
+    showTab(stage(1)->subTabs(), 1);
     QTemporaryDir folder;
     const QString pdf = folder.filePath("filter.pdf");
     m_dialogs->pdfFiles.push_back(pdf);
@@ -507,6 +508,13 @@ class LowPassFormTest : public QObject {
     QVERIFY2(printed.contains("Active Low Pass Filters : Anti-alias"), qPrintable(printed));
     QVERIFY(printed.contains("Pole Pair"));
     QVERIFY(printed.contains("Stage 1"));
+    // The Bode chart, then each stage's schematic of the design its tab shows: the real pole has
+    // only the RLC section, the pair shows the state-variable design chosen for it.
+    QVERIFY2(printed.contains("Stage 1: RLC"), qPrintable(printed));
+    QVERIFY2(printed.contains("Stage 2: State Variable"), qPrintable(printed));
+    const QStringList images =
+        run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(images.size(), 3);
   }
 
   void aPictureOfThePoleTable() {
