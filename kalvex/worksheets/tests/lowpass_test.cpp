@@ -559,6 +559,25 @@ TEST(LowPassStages, ChecksOfTheRoundedValuesFollowTheCircuits) {
   expectSameResponse([&](Complex s) { return rlcCircuit(rlc, s); }, 1.0, r.omega0, r.q, "RLC");
 }
 
+TEST(LowPassStages, RoundedValuesAgreeWithAnAcCircuitSimulation) {
+  // The highest-Q stage of a 1 dB Chebyshev filter of order 5 at 10 kHz with the default stage
+  // fields.  Frozen from ngspice 39 (ac lin 200001 1 30k; ideal op-amps as E sources of gain 1e8),
+  // the circuits built from the nearest E24 values the check lines name: f0 where the phase is
+  // -90 degrees from its low-frequency value, Q as the gain there over the gain at 10 Hz.
+  //   MFB (R1 R4 1.8k, R3 510, C2 270n, C5 1n): f0 10109.2 Hz, Q 5.58281, gain 1.000001
+  //   state variable (R1 R2 16k, R3 91k, R4 510k, R5 R6 50k, R7 110k, 1n): f0 9947.18 Hz,
+  //   Q 5.62037, gain 0.997157
+  const auto pole = kalvex::chebyshevPoles(5, 1.0, kTwoPi * 10e3)[2];
+  const kalvex::StageDesign stage = kalvex::designStage(pole, PoleDisplay::FrequencyQ, {});
+  EXPECT_EQ(stage.fields.mfbC2, "270.0 nF");
+  EXPECT_EQ(stage.mfbTexts.check,
+            "Nearest E24: R1 1.8 kOhms, R3 510 Ohms, R4 1.8 kOhms\n"
+            "give Fo 10.11 kHz, Q 5.583, gain 1.000");
+  EXPECT_EQ(stage.stateVariableTexts.check,
+            "Nearest E24: R1 16 kOhms, R2 16 kOhms, R3 91 kOhms, R4 510 kOhms, R7 110 kOhms\n"
+            "give Fo 9.947 kHz, Q 5.620, gain 0.997");
+}
+
 TEST(LowPassStages, LenientFieldsReplaceWhatIsNotAPositiveNumber) {
   const auto pole = kalvex::butterworthPoles(2, kTwoPi * 1000.0)[0];
   for (const char* bad : {"abc", "", "0", "-1", "-4n7"}) {
