@@ -6,10 +6,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImage>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
