@@ -54,6 +54,23 @@ const std::vector<CalcWorksheet>& calcWorksheets() {
        "  --turns TEXT                  analyse: number of turns (35)\n"
        "  --q-freq TEXT                 frequency for Q in MHz (design 7, analyse 10)\n",
        &inductorFromOptions, &inductorFromPage},
+      {"lowpass", "TLowPassForm",
+       "  --type butterworth|chebychev  filter type (butterworth)\n"
+       "  --order N                     order 1..20 (2)\n"
+       "  --freq TEXT                   corner frequency in --units, SI letters allowed (1)\n"
+       "  --ripple TEXT                 chebychev: pass-band ripple in dB (1)\n"
+       "  --units hz|rad                unit of the corner frequency and the sweep (hz)\n"
+       "  --sweep auto|manual           sweep limits from the poles, or --lower and --upper\n"
+       "                                (auto)\n"
+       "  --lower TEXT, --upper TEXT    manual sweep limits (1, 1; upper <= lower becomes\n"
+       "                                10 x lower)\n"
+       "  --display s|wq|fq             pole table: sigma and j omega, Wo and Q, or Fo and Q (fq)\n"
+       "  --mfb-c2, --mfb-c5, --mfb-ho TEXT  every stage's MFB C2, C5 and gain (1n0, 1n0, 1)\n"
+       "  --sv-c, --sv-r TEXT           every stage's state-variable C and R (1n0, 50K)\n"
+       "  --rlc-c TEXT                  every stage's RLC capacitor (1n0)\n"
+       "  --series prints the response as CSV: frequency_hz (or frequency_rad_s), magnitude_db,\n"
+       "           phase_deg\n",
+       &lowPassFromOptions, &lowPassFromPage, true},
       {"rectifier", "TRectifierForm", kRectifierHelp, &rectifierFromOptions, &rectifierFromPage,
        true},
       {"match", "TMatchForm",

@@ -59,6 +59,10 @@ int choiceIndex(std::string_view option, std::string_view value,
 int inductorFromOptions(const std::vector<std::string>& options, CalcOutput& out);
 int inductorFromPage(const PageContent& content, CalcOutput& out);
 
+// The active low-pass filter worksheet.
+int lowPassFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int lowPassFromPage(const PageContent& content, CalcOutput& out);
+
 // The rectifier worksheet.
 int rectifierFromOptions(const std::vector<std::string>& options, CalcOutput& out);
 int rectifierFromPage(const PageContent& content, CalcOutput& out);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "project/code_page.h"
 #include "project/worksheet_kinds.h"
@@ -26,15 +27,18 @@ ItemSpec flag(std::string_view name, int fallback) { return {name, ItemType::Fla
 
 std::vector<PageLayout> makeLayouts() {
   // Ranges follow the controls: list and tab counts, spin limits, the 15-row diode table.  The
-  // low-pass active tab counts the two fixed tabs and at most 20 stage tabs (order 20).
+  // low-pass order and active tab are kept as stored: the worksheet clamps them to 1..20 and to
+  // the tabs it has, which is nearer to what was stored than a default.
+  constexpr std::int32_t kAnyInt = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
   return {
       {"TLowPassForm",
        {integer("FilterTypeTCombobox", 0, 1, 0), text("RippleTEdit"),
-        integer("RippleTEditEnabled", 0, 1, 0), integer("OrderTUpDown", 1, 20, 2),
+        integer("RippleTEditEnabled", 0, 1, 0), integer("OrderTUpDown", kAnyInt, kMaxInt, 2),
         text("FreqTEdit"), integer("FreqUnitsTComboBox", 0, 1, 0),
         integer("AutoScaleTCheckBox", 0, 1, 1), text("LowerFreqTEdit"), text("UpperFreqTEdit"),
         integer("DisplayModeTComboBox", 0, 2, 2), {"Stages", ItemType::StageGroups},
-        integer("ActiveTab", 0, 21, 0)}},
+        integer("ActiveTab", kAnyInt, kMaxInt, 0)}},
       {"TAttenuatorForm", {text("AttenTEdit"), text("R0TEdit")}},
       {"TBipolarBiasForm",
        {text("RcTEdit"), text("Rb2TEdit"), text("ReTEdit"), text("VbeTEdit"), text("VbbTEdit"),

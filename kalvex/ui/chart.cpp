@@ -187,6 +187,11 @@ void TChart::setPoints(int series, std::vector<QPointF> points) {
   update();
 }
 
+void TChart::setWrapRange(int series, double range) {
+  m_series.at(series).wrapRange = range;
+  update();
+}
+
 void TChart::clearSeries(int series) {
   m_series.at(series).points.clear();
   update();
@@ -469,12 +474,18 @@ void TChart::render(QPainter& painter, const QRectF& target) const {
         if (run.size() > 1) painter.drawPolyline(run);
         run.clear();
       };
+      const QPointF* last = nullptr;
       for (const QPointF& point : series.points) {
-        if (shows(point)) {
-          run << mapped(point);
-        } else {
+        if (!shows(point)) {
           flush();
+        } else {
+          if (last != nullptr && series.wrapRange > 0 &&
+              std::fabs(point.y() - last->y()) > series.wrapRange / 2) {
+            flush();
+          }
+          run << mapped(point);
         }
+        last = &point;
       }
       flush();
     } else {

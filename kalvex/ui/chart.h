@@ -32,6 +32,9 @@ struct TChartSeries {
   Axis axis = Axis::Left;
   bool inLegend = true;
   std::vector<QPointF> points;
+  // For a line of values that wrap around (a phase in -180..180: 360): a step between neighbours
+  // of more than half of this is a wrap, and no line is drawn across it.  0: every step drawn.
+  double wrapRange = 0;
 };
 
 // One axis.  An automatic axis takes its range from the data of its series (a value axis rounded
@@ -81,6 +84,8 @@ class TChart : public QWidget {
   const TChartSeries& series(int index) const { return m_series.at(index); }
   void addPoint(int series, double x, double y);
   void setPoints(int series, std::vector<QPointF> points);
+  // Sets the series' wrap range (see TChartSeries::wrapRange).
+  void setWrapRange(int series, double range);
   void clearSeries(int series);
   void clearAllSeries();
 

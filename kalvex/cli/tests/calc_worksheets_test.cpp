@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "worksheets/bias.h"
 #include "worksheets/inductor.h"
+#include "worksheets/lowpass.h"
 #include "worksheets/rectifier.h"
 
 namespace {
@@ -363,6 +365,108 @@ TEST(CalcRectifier, StoredPageComputesAsTheWindowLoadsIt) {
   EXPECT_EQ(kalvex::rectifierFromPage(kalvex::rectifierPageContent(request), out), 0);
   EXPECT_NE(out.keyValueText().find("results.circuit=Centre Tapped\n"), std::string::npos);
   EXPECT_TRUE(out.hasSeries());
+}
+
+}  // namespace
+
+namespace {
+
+CalcRun lowPass(const std::vector<std::string>& options) {
+  kalvex::CalcOutput out;
+  const int status = kalvex::lowPassFromOptions(options, out);
+  return {status, out.keyValueText()};
+}
+
+bool has(const CalcRun& run, const std::string& line) {
+  return run.text.find(line + "\n") != std::string::npos;
+}
+
+TEST(CalcLowPass, OptionsGiveThePolesAndEveryStage) {
+  // Chebyshev 1 dB, order 2 at 1 rad/s: the pair -0.5489 +- j0.8951 (the documented case).
+  const CalcRun run = lowPass({"--type", "chebychev", "--ripple", "1", "--freq", "1", "--units",
+                               "rad", "--display", "s", "--rlc-c", "10n"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(has(run, "filter.frequency_caption=Corner Freq (rad/sec)")) << run.text;
+  EXPECT_TRUE(has(run, "filter.status=ok"));
+  EXPECT_TRUE(has(run, "pole1.type=Pole Pair"));
+  EXPECT_TRUE(has(run, "pole1.sigma=-548.867164282 m"));
+  EXPECT_TRUE(has(run, "pole1.j_omega=895.128574020 m"));
+  // One stage with its three designs; the RLC capacitor as given: L1 = 1 / (C w0^2) with
+  // w0^2 = 0.5489^2 + 0.8951^2 = 1.1025, so 90.7 MH.
+  EXPECT_TRUE(has(run, "stage1.topology=mfb"));
+  EXPECT_TRUE(has(run, "stage1.rlc_c1=10.00 nF"));
+  EXPECT_TRUE(has(run, "stage1.rlc_l1=90.70 MH"));
+  EXPECT_NE(run.text.find("stage1.mfb_r4="), std::string::npos);
+  // Q = 1.05 / (2 x 0.5489) = 0.956 < 1: the state-variable stage needs no R7.
+  EXPECT_NE(run.text.find("stage1.state_variable_r6="), std::string::npos);
+  EXPECT_EQ(run.text.find("stage1.state_variable_r7="), std::string::npos);
+  EXPECT_EQ(run.text.find("stage2."), std::string::npos);
+  // The rounded check is one line here.
+  EXPECT_NE(run.text.find("stage1.rlc_check=Nearest E24: R1 "), std::string::npos);
+  EXPECT_EQ(run.text.find("\\x0A"), std::string::npos);
+}
+
+TEST(CalcLowPass, StopsAndTheirStatus) {
+  const CalcRun silent = lowPass({"--freq", "fast"});
+  EXPECT_EQ(silent.status, 0);
+  EXPECT_TRUE(has(silent, "filter.status=blank"));
+  EXPECT_TRUE(has(silent, "filter.field=FreqTEdit"));
+  EXPECT_EQ(silent.text.find("pole1"), std::string::npos);
+  const CalcRun manual = lowPass({"--sweep", "manual", "--lower", "0"});
+  EXPECT_EQ(manual.status, 1);
+  EXPECT_TRUE(has(manual, "filter.message=Lower Freq <= 0 !"));
+  const CalcRun rewritten = lowPass({"--sweep", "manual", "--lower", "100", "--upper", "50"});
+  EXPECT_TRUE(has(rewritten, "filter.upper_field=1000"));
+  EXPECT_TRUE(has(rewritten, "filter.sweep_upper=1000"));
+}
+
+TEST(CalcLowPass, SeriesIsTheResponseAsCsv) {
+  kalvex::CalcOutput out;
+  kalvex::lowPassFromOptions({"--freq", "1k"}, out);
+  ASSERT_TRUE(out.hasSeries());
+  const std::string& csv = out.series();
+  EXPECT_EQ(csv.rfind("frequency_hz,magnitude_db,phase_deg\n10,", 0), 0u);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 602);
+  // A calculation that stops draws no chart.
+  kalvex::CalcOutput stopped;
+  kalvex::lowPassFromOptions({"--freq", "0"}, stopped);
+  EXPECT_FALSE(stopped.hasSeries());
+}
+
+TEST(CalcLowPass, WrongCommandLinesAreRefusedWithAReason) {
+  const struct {
+    std::vector<std::string> options;
+    const char* message;
+  } cases[] = {
+      {{"--order", "21"}, "--order takes a whole number from 1 to 20, not 21"},
+      {{"--order", "2.5"}, "--order takes a whole number from 1 to 20, not 2.5"},
+      {{"--type", "elliptic"}, "--type takes butterworth|chebychev, not elliptic"},
+      {{"--units", "khz"}, "--units takes hz|rad, not khz"},
+      {{"--display", "polar"}, "--display takes s|wq|fq, not polar"},
+      {{"--turns", "3"}, "unknown option --turns"},
+  };
+  for (const auto& c : cases) {
+    try {
+      lowPass(c.options);
+      ADD_FAILURE() << "accepted " << c.message;
+    } catch (const kalvex::UsageError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+TEST(CalcLowPass, StoredPageUsesItsStageGroups) {
+  kalvex::LowPassRequest request;
+  request.order = 3;
+  request.frequency = "1k";
+  request.stages = {{2, "1n0", "1n0", "1", "1n0", "50K", "47n"}};
+  kalvex::CalcOutput out;
+  EXPECT_EQ(kalvex::lowPassFromPage(kalvex::lowPassPageContent(request), out), 0);
+  const std::string text = out.keyValueText();
+  // Stage 1 (the real pole) with its stored 47 nF: R1 = 1 / (2 pi 1000 x 47n) = 3.386 kOhm;
+  // stage 2 has no stored group and shows a new stage's 1 nF.
+  EXPECT_NE(text.find("stage1.rlc_r1=3.386 kOhms\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("stage2.rlc_c1=1.000 nF\n"), std::string::npos);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ err=$("$tool" inductor --turns 3 2>&1 >/dev/null)
 printf '%s\n' "$err" | grep -q "is not a field of the design tab" || fail "usage message: $err"
 "$tool" >/dev/null 2>&1; [ $? -eq 2 ] || fail "no arguments"
 "$tool" --help | grep -q "kalvex-calc inductor" || fail "--help lacks the inductor"
+"$tool" --help | grep -q "kalvex-calc lowpass" || fail "--help lacks the low-pass filter"
 
 # Stored pages: the golden project's inductor page, then a page of a kind not computed yet.
 out=$("$tool" --page "$data/three_pages.kvp" 0) || fail "page 0 exit $?"
@@ -33,9 +34,25 @@ has "$out" "title=Tank coil"
 has "$out" "tab=analyse"
 has "$out" "design.status=blank"
 has "$out" "analyse.inductance=21.69 uH"
-err=$("$tool" --page "$data/three_pages.kvp" 1 2>&1)
-[ $? -eq 3 ] || fail "low-pass page exit"
-printf '%s\n' "$err" | grep -q "Active Low Pass Filters page" || fail "page message: $err"
+# The low-pass page: Chebyshev 0.5 dB, order 4 at 1 kHz, two stored stage groups.
+out=$("$tool" --page "$data/three_pages.kvp" 1) || fail "low-pass page exit $?"
+has "$out" "kind=Active Low Pass Filters"
+has "$out" "pole2.type=Pole Pair"
+has "$out" "stage2.topology=rlc"
+has "$out" "stage2.rlc_c1=47.00 nF"
+# The response of the same page as CSV: a header and 601 points.
+lines=$("$tool" --page "$data/three_pages.kvp" 1 --series | wc -l)
+[ "$lines" -eq 602 ] || fail "series lines $lines"
+"$tool" lowpass --series --output "$work/response.csv" || fail "series output exit $?"
+head -1 "$work/response.csv" | grep -qxF "frequency_hz,magnitude_db,phase_deg" || fail "csv header"
+# A filter that cannot be computed draws nothing: no CSV, the reason on standard error.
+out=$("$tool" lowpass --freq 0 --series 2>"$work/lowpass_err.txt")
+[ $? -eq 1 ] || fail "stopped low-pass series exit"
+[ -z "$out" ] || fail "a stopped filter printed CSV: $out"
+grep -qxF "filter.message=Corner Freq <= 0 !" "$work/lowpass_err.txt" || fail "low-pass message"
+err=$("$tool" --page "$data/three_pages.kvp" 2 2>&1)
+[ $? -eq 3 ] || fail "text page exit"
+printf '%s\n' "$err" | grep -q "Editor page, which kalvex-calc does not compute" || fail "page message: $err"
 err=$("$tool" --page "$data/three_pages.kvp" 7 2>&1)
 [ $? -eq 3 ] || fail "missing page exit"
 err=$("$tool" --page "$data/reference.kvp" 1 2>&1)

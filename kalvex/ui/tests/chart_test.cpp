@@ -204,6 +204,30 @@ class ChartTest : public QObject {
     QCOMPARE(pixelsOf(chart.toImage(), Qt::red), 0);
   }
 
+  void noLineIsDrawnAcrossAWrap() {
+    // A phase rising through 180 degrees shows again at -180: with the wrap range the chart draws
+    // no vertical line across the plot at the wrap.
+    TChart chart;
+    chart.resize(400, 260);
+    chart.setLegendVisible(false);
+    TChartAxis axis;
+    axis.automatic = false;
+    axis.minimum = -180;
+    axis.maximum = 180;
+    chart.setAxis(AxisId::Left, axis);
+    const int phase = chart.addSeries("phase", TChartSeries::Style::Line, Qt::red);
+    for (int k = 0; k <= 100; ++k) {
+      chart.addPoint(phase, k, std::remainder(90.0 + 7.2 * k, 360.0));
+    }
+    const int wrapped = pixelsOf(chart.toImage(), Qt::red);
+    chart.setWrapRange(phase, 360.0);
+    const int broken = pixelsOf(chart.toImage(), Qt::red);
+    QCOMPARE(chart.series(phase).points.size(), std::size_t{101});
+    // The plot is over 150 pixels high; each of the two wraps drew a line of about that height.
+    QVERIFY2(wrapped - broken > 250, qPrintable(QString("%1 %2").arg(wrapped).arg(broken)));
+    QVERIFY(broken > 300);
+  }
+
   void exportsPngAndVectorPdf() {
     QTemporaryDir folder;
     TChart chart;

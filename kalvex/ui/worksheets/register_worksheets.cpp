@@ -8,6 +8,7 @@
 #include "ui/worksheets/bias_form.h"
 #include "ui/worksheets/gate_osc_form.h"
 #include "ui/worksheets/inductor_form.h"
+#include "ui/worksheets/lowpass_form.h"
 #include "ui/worksheets/match_form.h"
 #include "ui/worksheets/rectifier_form.h"
 #include "ui/worksheets/rich_edit_form.h"
@@ -23,6 +24,8 @@ void registerWorksheets(TProject& project, TUserDialogs& dialogs) {
   }
   project.registerWorksheet(
       "TInductorForm", [&dialogs]() -> TWorksheetWindow* { return new TInductorForm(dialogs); });
+  project.registerWorksheet(
+      "TLowPassForm", [&dialogs]() -> TWorksheetWindow* { return new TLowPassForm(dialogs); });
   project.registerWorksheet(
       "TRichEditForm", [&dialogs]() -> TWorksheetWindow* { return new TRichEditForm(dialogs); });
   project.registerWorksheet(
