@@ -56,7 +56,7 @@ void deriveLcr(KnownValues& v) {
 const KnownCalculatedSheet& lcrSheet() {
   static const KnownCalculatedSheet kSheet = [] {
     KnownCalculatedSheet sheet;
-    sheet.title = "L C R Calculator";
+    sheet.title = "LCR";
     sheet.quantities = {
         {"FreqTEdit", "Frequency Hz", "frequency", "F", ""},
         {"CTEdit", "C Farads", "c", "C", ""},
