@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/diagram.h"
+#include "ui/user_dialogs.h"
 
 namespace kalvex {
 namespace {

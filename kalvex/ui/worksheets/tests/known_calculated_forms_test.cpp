@@ -79,13 +79,12 @@ class KnownCalculatedFormsTest : public QObject {
     }
   }
   void enter(const QString& name) { QTest::keyClick(child<QLineEdit>(name), Qt::Key_Return); }
-  // Every calculated label of the window, by name.
+  // Every "Calculated" label of the window that shows a text, by name.
   QStringList calculatedLabels() const {
     QStringList texts;
-    for (QLabel* l : form()->findChildren<QLabel*>(QRegularExpression("TLabel$"))) {
-      if (l->objectName() != "WarningTLabel" && !l->text().isEmpty()) {
-        texts << l->objectName() + "=" + l->text();
-      }
+    for (std::size_t q = 0; q < form()->sheet().quantities.size(); ++q) {
+      const QLabel* l = form()->calculatedLabel(static_cast<int>(q));
+      if (!l->text().isEmpty()) texts << l->objectName() + "=" + l->text();
     }
     texts.sort();
     return texts;
