@@ -15,7 +15,7 @@
 namespace kalvex {
 namespace {
 
-constexpr QSize kDiagramSize(220, 280);
+constexpr QSize kDiagramSize(220, 300);
 
 TDiagram* makeDiagram(const char* name) {
   auto* diagram = new TDiagram;
@@ -27,10 +27,10 @@ TDiagram* makeDiagram(const char* name) {
 
 QString text(const std::string& value) { return QString::fromStdString(value).trimmed(); }
 
-// "Value : " and "Error : " under a combination.
+// "Value : " and "Error : " under a combination, clear of its lower terminal.
 void drawFigures(TDiagramPainter& d, const CombinationTexts& texts) {
-  d.text(0, 6, text(texts.value), TDiagramPainter::SideRight);
-  d.text(0, 7, text(texts.error), TDiagramPainter::SideRight);
+  d.text(0, 7, text(texts.value), TDiagramPainter::SideRight);
+  d.text(0, 8, text(texts.error), TDiagramPainter::SideRight);
 }
 
 }  // namespace

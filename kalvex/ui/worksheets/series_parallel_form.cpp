@@ -51,6 +51,7 @@ void TSerParForm::drawSchematic(TDiagramPainter& d) const {
   // impedance (a box) named by its reactance.
   const bool capacitor = ruleHas(SerParCs) || ruleHas(SerParCp);
   const bool inductor = ruleHas(SerParLs) || ruleHas(SerParLp);
+  // The parallel pair stands three pitches apart, so that the value beside Rp clears Cp.
 
   d.text(0, 0, "Series", TDiagramPainter::SideRight);
   d.terminal(1, 2, {}, TDiagramPainter::SideLeft);
@@ -64,12 +65,12 @@ void TSerParForm::drawSchematic(TDiagramPainter& d) const {
   }
   d.terminal(5, 2, {}, TDiagramPainter::SideRight);
 
-  d.text(8, 0, "Parallel", TDiagramPainter::SideRight);
-  d.terminal(9, 1, {}, TDiagramPainter::SideLeft);
-  d.terminal(9, 3, {}, TDiagramPainter::SideLeft);
-  d.wireRight(9, 1, 3);
-  d.wireRight(9, 3, 3);
-  d.resistorVertical(10, 1, valueText(SerParRp, "Ohm"), "Rp");
+  d.text(7, 0, "Parallel", TDiagramPainter::SideRight);
+  d.terminal(8, 1, {}, TDiagramPainter::SideLeft);
+  d.terminal(8, 3, {}, TDiagramPainter::SideLeft);
+  d.wireRight(8, 1, 4);
+  d.wireRight(8, 3, 4);
+  d.resistorVertical(9, 1, valueText(SerParRp, "Ohm"), "Rp");
   if (capacitor) {
     d.capacitorVertical(12, 1, valueText(SerParCp, "F"), "Cp");
   } else if (inductor) {
@@ -77,8 +78,8 @@ void TSerParForm::drawSchematic(TDiagramPainter& d) const {
   } else {
     d.resistorVertical(12, 1, valueText(SerParXp, "Ohm"), "Xp");
   }
-  d.junctionDot(10, 1);
-  d.junctionDot(10, 3);
+  d.junctionDot(9, 1);
+  d.junctionDot(9, 3);
   const QString frequency = valueText(SerParF, "Hz");
   if (!frequency.isEmpty()) d.text(0, 4, "at " + frequency, TDiagramPainter::SideRight);
 }
