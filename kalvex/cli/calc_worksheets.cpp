@@ -102,6 +102,54 @@ const std::vector<CalcWorksheet>& calcWorksheets() {
        "  --capacitance TEXT            manual: the capacitor in farads (10e-9; 10n)\n"
        "  --family 4000|hc              gate family: 74C or 4000 series, 74HC and faster (4000)\n",
        &gateOscFromOptions, &gateOscFromPage},
+      {"lcr", "TLCRForm",
+       "  Give the known quantities (two or three); the others are calculated where the first\n"
+       "  rule whose quantities are all given allows (`rule`, none: nothing is calculated).\n"
+       "  --frequency TEXT  --c TEXT  --l TEXT   frequency in Hz, C in farads, L in henries\n"
+       "  --x TEXT                      reactance of L or C at resonance in ohms\n"
+       "  --rp TEXT  --rs TEXT  --q TEXT  parallel and series loss resistance in ohms, Q\n",
+       &lcrFromOptions, &lcrFromPage},
+      {"series-parallel", "TSerParForm",
+       "  Give the frequency and a series or a parallel pair; the other pair is calculated.\n"
+       "  --frequency TEXT              frequency in Hz\n"
+       "  --rs TEXT  --cs TEXT  --ls TEXT  --xs TEXT  series R, C, L or X (ohms, farads, henries)\n"
+       "  --rp TEXT  --cp TEXT  --lp TEXT  --xp TEXT  parallel R, C, L or X\n",
+       &seriesParallelFromOptions, &seriesParallelFromPage},
+      {"path-loss", "TPathLossForm",
+       "  Give the known quantities of a free-space line-of-sight link; the others are calculated\n"
+       "  where the first rule whose quantities are all given allows (c = 3e8 m/s, Z0 = 376.9911).\n"
+       "  --tx-watts TEXT  --tx-dbm TEXT  transmit power in W or dBm\n"
+       "  --tx-gain TEXT                transmit antenna gain in dBi (0)\n"
+       "  --path-length TEXT            path length in m\n"
+       "  --frequency TEXT              frequency in Hz\n"
+       "  --field-strength TEXT         field strength at the receiver in V/m\n"
+       "  --power-density TEXT          power density at the receiver in W/m2\n"
+       "  --rx-gain TEXT                receive antenna gain in dBi (0)\n"
+       "  --rx-area TEXT                receive antenna effective area in m2\n"
+       "  --rx-watts TEXT  --rx-dbm TEXT  power available at the receive terminals in W or dBm\n",
+       &pathLossFromOptions, &pathLossFromPage},
+      {"noise-power", "TNoisePwrForm",
+       "  Give the known quantities; the others are calculated where the first rule whose\n"
+       "  quantities are all given allows (noise power k T B with k = 1.380622e-23 J/K).\n"
+       "  --watts TEXT  --dbm TEXT      power in W or dBm\n"
+       "  --volts TEXT                  RMS volts the resistance delivers into a matched load\n"
+       "  --resistance TEXT             resistance in ohms\n"
+       "  --bandwidth TEXT              noise bandwidth in Hz\n"
+       "  --temperature TEXT            temperature in K (room temperature: 298)\n",
+       &noisePowerFromOptions, &noisePowerFromPage},
+      {"resistor-combinations", "TNonStandardForm",
+       "  --target TEXT                 the wanted value, a plain number (1234)\n"
+       "  --series e6|e12|e24           the preferred values to combine (e12)\n",
+       &combinationsFromOptions, &combinationsFromPage},
+      {"curve-fit", "TCurveFitForm",
+       "  --order N                     order of the polynomial, 1 to 20 (4); lowered to the\n"
+       "                                number of points less one\n"
+       "  --point X,Y                   one line of the point list, repeated per point (a new\n"
+       "                                page's seven points when neither this nor a file is given)\n"
+       "  --points-file FILE            the point list from a file, one x,y line each (- is\n"
+       "                                standard input); at most 100 points\n"
+       "  --series prints the points and the curve as CSV: series,x,y (series point or curve)\n",
+       &curveFitFromOptions, &curveFitFromPage, true},
   };
   return kWorksheets;
 }

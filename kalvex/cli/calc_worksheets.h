@@ -83,4 +83,22 @@ int attenuatorFromPage(const PageContent& content, CalcOutput& out);
 int gateOscFromOptions(const std::vector<std::string>& options, CalcOutput& out);
 int gateOscFromPage(const PageContent& content, CalcOutput& out);
 
+// The known-and-calculated worksheets: LCR, series-parallel, path loss, noise and power.
+int lcrFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int lcrFromPage(const PageContent& content, CalcOutput& out);
+int seriesParallelFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int seriesParallelFromPage(const PageContent& content, CalcOutput& out);
+int pathLossFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int pathLossFromPage(const PageContent& content, CalcOutput& out);
+int noisePowerFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int noisePowerFromPage(const PageContent& content, CalcOutput& out);
+
+// The resistor combinations worksheet.
+int combinationsFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int combinationsFromPage(const PageContent& content, CalcOutput& out);
+
+// The curve-fit worksheet.
+int curveFitFromOptions(const std::vector<std::string>& options, CalcOutput& out);
+int curveFitFromPage(const PageContent& content, CalcOutput& out);
+
 }  // namespace kalvex

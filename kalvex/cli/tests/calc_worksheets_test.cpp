@@ -9,8 +9,10 @@
 #include <cmath>
 
 #include "worksheets/bias.h"
+#include "worksheets/curve_fit.h"
 #include "worksheets/inductor.h"
 #include "worksheets/lowpass.h"
+#include "worksheets/noise_power.h"
 #include "worksheets/rectifier.h"
 
 namespace {
@@ -201,6 +203,149 @@ TEST(CalcSingleWorksheets, WrongCommandLinesAreRefusedWithAReason) {
       EXPECT_EQ(std::string(error.what()), c.message);
     }
   }
+}
+
+// The known-and-calculated worksheets, the resistor combinations and the curve fit, against hand
+// calculations: X = 1 / (2 pi F C), L = X / (2 pi F); S = Pt / (4 pi D^2), E = sqrt(S 376.9911),
+// Ae = lambda^2 / (4 pi), Pr = S Ae; W = k T B, V = sqrt(W R); 1200 + 33 and 1800 || 3900 for
+// 1234; the line y = 2 x + 1 through three points.
+TEST(CalcRuleWorksheets, OptionsNameTheQuantitiesAndTheRuleIsReported) {
+  const struct {
+    int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&);
+    std::vector<std::string> options;
+    int status;
+    std::vector<std::string> lines;
+  } cases[] = {
+      // F = 1 MHz, C = 100 pF: X = 1591.549431 ohm, L = 253.3029591 uH (9 digits).
+      {&kalvex::lcrFromOptions,
+       {"--frequency", "1M", "--c", "100p"},
+       0,
+       {"lcr.rule=26", "lcr.status=ok", "lcr.x=1.591549431 k", "lcr.l=253.3029591 u",
+        "lcr.frequency=", "lcr.q="}},
+      {&kalvex::lcrFromOptions, {}, 0, {"lcr.rule=none", "lcr.status=ok", "lcr.x="}},
+      {&kalvex::lcrFromOptions,
+       {"--frequency", "0", "--c", "1n"},
+       0,
+       {"lcr.status=warning", "lcr.warning=Need F > 0", "lcr.x="}},
+      {&kalvex::lcrFromOptions,
+       {"--q", "1x"},
+       1,
+       {"lcr.status=bad_number", "lcr.field=QTEdit", "lcr.message=number needed !"}},
+      // 100 ohm with 1 uF at 1 kHz: Xs = 159.15, Rp = 353.30, Xp = 221.98, Cp = 716.97 nF.
+      {&kalvex::seriesParallelFromOptions,
+       {"--frequency", "1k", "--rs", "100", "--cs", "1u"},
+       0,
+       {"series_parallel.rule=0", "series_parallel.xs=159.2   Ohm",
+        "series_parallel.rp=353.3   Ohm", "series_parallel.xp=222.0   Ohm",
+        "series_parallel.cp=717.0 nF"}},
+      {&kalvex::seriesParallelFromOptions,
+       {"--frequency", "1k", "--rs", "100", "--rp", "50"},
+       0,
+       {"series_parallel.rule=6", "series_parallel.status=warning",
+        "series_parallel.warning=Need Rp > Rs"}},
+      // 1 W over 1 km at 100 MHz between isotropic antennas.
+      {&kalvex::pathLossFromOptions,
+       {"--tx-watts", "1", "--path-length", "1000", "--frequency", "100M"},
+       0,
+       {"path_loss.rule=0", "path_loss.power_density=79.577 n", "path_loss.field_strength=5.4772 m",
+        "path_loss.rx_area=716.20 m", "path_loss.rx_watts=56.993 n", "path_loss.rx_dbm=-42.442  ",
+        "path_loss.tx_dbm=30.000  ", "path_loss.tx_gain="}},
+      {&kalvex::pathLossFromOptions,
+       {"--rx-gain", "0", "--frequency", "0"},
+       0,
+       {"path_loss.status=warning", "path_loss.warning=Need Frequency > 0"}},
+      // 50 ohm, 1 MHz, 290 K: W = 4.0038e-15 W (shown to 4 significant digits in the exponent
+      // form), -113.98 dBm, V = 447.43 nV.
+      {&kalvex::noisePowerFromOptions,
+       {"--resistance", "50", "--bandwidth", "1M", "--temperature", "290"},
+       0,
+       {"noise_power.rule=2", "noise_power.watts=4.0040e-15", "noise_power.dbm=-113.98  ",
+        "noise_power.volts=447.43 n"}},
+      {&kalvex::combinationsFromOptions,
+       {},
+       0,
+       {"series=e12", "combinations.series_first=1.20 k", "combinations.series_second=33.0  ",
+        "combinations.series_error=Error : -0.08%", "combinations.parallel_first=1.80 k",
+        "combinations.parallel_second=3.90 k", "combinations.parallel_error=Error : -0.20%"}},
+      {&kalvex::combinationsFromOptions,
+       {"--target", "4500", "--series", "e12"},
+       0,
+       {"combinations.series_error=Error : 0.00%", "combinations.parallel_first=10.0 k",
+        "combinations.parallel_second=8.20 k", "combinations.parallel_error=Error : 0.12%"}},
+      {&kalvex::combinationsFromOptions,
+       {"--target", "0"},
+       0,
+       {"combinations.status=warning", "combinations.warning=Need Target > 0"}},
+      {&kalvex::curveFitFromOptions,
+       {"--order", "3", "--point", "0,1", "--point", "1,3", "--point", "2,5"},
+       0,
+       {"curve_fit.points=3", "curve_fit.order=2", "curve_fit.x^2=  0.0000000000 x^ 2",
+        "curve_fit.x^1=  2.0000000000 x^ 1", "curve_fit.x^0=  1.0000000000"}},
+      {&kalvex::curveFitFromOptions,
+       {"--point", "1,1", "--point", "1,2", "--point", "1,3", "--order", "1"},
+       1,
+       {"curve_fit.status=error", "curve_fit.message=No polynomial fits these points."}},
+      {&kalvex::curveFitFromOptions,
+       {"--point", "1,1", "--point", "4, 3"},
+       1,
+       {"curve_fit.status=bad_number", "curve_fit.message=NumberNeeded !", "curve_fit.line=2"}},
+  };
+  for (const auto& c : cases) {
+    const CalcRun run = calc(c.fromOptions, c.options);
+    EXPECT_EQ(run.status, c.status) << run.text;
+    for (const std::string& line : c.lines)
+      EXPECT_TRUE(hasLine(run, line)) << line << " in\n" << run.text;
+  }
+}
+
+TEST(CalcRuleWorksheets, WrongCommandLinesAreRefusedWithAReason) {
+  const struct {
+    int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&);
+    std::vector<std::string> options;
+    const char* message;
+  } cases[] = {
+      {&kalvex::lcrFromOptions, {"--cs", "1n"}, "unknown option --cs"},
+      {&kalvex::pathLossFromOptions, {"--tx_watts", "1"}, "unknown option --tx_watts"},
+      {&kalvex::combinationsFromOptions, {"--series", "e96"}, "--series takes e6|e12|e24, not e96"},
+      {&kalvex::curveFitFromOptions, {"--order", "21"}, "--order takes a whole number from 1 to 20, not 21"},
+      {&kalvex::curveFitFromOptions, {"--order", "2.5"}, "--order takes a whole number from 1 to 20, not 2.5"},
+  };
+  for (const auto& c : cases) {
+    try {
+      calc(c.fromOptions, c.options);
+      ADD_FAILURE() << "accepted " << c.message;
+    } catch (const kalvex::UsageError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+TEST(CalcRuleWorksheets, StoredPagesComputeAsTheWindowLoadsThem) {
+  kalvex::KnownCalculatedRequest noise = kalvex::knownCalculatedDefaults(kalvex::noisePowerSheet());
+  noise.texts[kalvex::NoiseDbm] = "0";  // 1 mW into 50 ohm: 223.61 mV
+  noise.texts[kalvex::NoiseR] = "50";
+  kalvex::CalcOutput out;
+  EXPECT_EQ(kalvex::noisePowerFromPage(
+                kalvex::knownCalculatedPageContent(kalvex::noisePowerSheet(), noise), out),
+            0);
+  EXPECT_NE(out.keyValueText().find("noise_power.rule=16\nnoise_power.status=ok\n"
+                                    "noise_power.watts=1.0000 m\n"),
+            std::string::npos)
+      << out.keyValueText();
+  EXPECT_NE(out.keyValueText().find("noise_power.volts=223.61 m\n"), std::string::npos);
+
+  // The curve: 201 points from the smallest x to the largest after the points themselves.
+  kalvex::CurveFitRequest fit;
+  fit.order = 1;
+  fit.lines = {"0,1", "", "2,5"};
+  kalvex::CalcOutput curve;
+  EXPECT_EQ(kalvex::curveFitFromPage(kalvex::curveFitPageContent(fit), curve), 0);
+  ASSERT_TRUE(curve.hasSeries());
+  const std::string& csv = curve.series();
+  EXPECT_EQ(csv.rfind("series,x,y\npoint,0,1\npoint,2,5\ncurve,0,1\ncurve,0.01,1.02\n", 0), 0u)
+      << csv.substr(0, 200);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2 + 201);
+  EXPECT_NE(csv.find("\ncurve,2,5\n"), std::string::npos);
 }
 
 TEST(CalcSingleWorksheets, StoredPagesComputeAsTheWindowLoadsThem) {

@@ -101,4 +101,20 @@ grep -qxF "results.message=Supply frequency must be above 0 !" "$work/err.txt" |
   fail "stopped series message: $(cat "$work/err.txt")"
 "$tool" inductor --series >/dev/null 2>&1; [ $? -eq 2 ] || fail "inductor --series exit"
 "$tool" rectifier --series --json >/dev/null 2>&1; [ $? -eq 2 ] || fail "--series --json exit"
+# The known-and-calculated worksheets, the combinations and the curve fit.
+out=$("$tool" lcr --frequency 1M --c 100p) || fail "lcr exit $?"
+has "$out" "lcr.rule=26"
+has "$out" "lcr.l=253.3029591 u"
+out=$("$tool" resistor-combinations --target 4500) || fail "combinations exit $?"
+has "$out" "combinations.parallel_error=Error : 0.12%"
+for name in lcr series-parallel path-loss noise-power resistor-combinations curve-fit; do
+  "$tool" --help | grep -q "kalvex-calc $name\$" || fail "--help lacks $name"
+done
+printf '0,1\r\n1,3\r\n\r\n2,5\r\n' | "$tool" curve-fit --order 1 --points-file - --series \
+  --output "$work/fit.csv" || fail "curve-fit series exit $?"
+[ "$(head -n 1 "$work/fit.csv")" = "series,x,y" ] || fail "curve-fit csv header"
+[ "$(grep -c '^curve,' "$work/fit.csv")" -eq 201 ] || fail "curve-fit curve points"
+grep -qxF "curve,2,5" "$work/fit.csv" || fail "curve-fit curve end"
+"$tool" curve-fit --points-file "$work/no-such-points.txt" >/dev/null 2>&1
+[ $? -eq 3 ] || fail "unreadable point file exit"
 echo "kalvex-calc: all checks passed"

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "project/project.h"
+#include "project/worksheet_kinds.h"
 #include "scripted_dialogs.h"
 #include "ui/page_dialogs.h"
 #include "ui/project_form.h"
@@ -165,6 +166,10 @@ class ProjectWindowsTest : public QObject {
   }
 
   void aPlaceholderWorksheetKeepsThePageDataItHas() {
+    // The placeholder stands in for a kind whose window is not built; LCR plays that kind here.
+    m_project->registerWorksheet("TLCRForm", [this]() -> kalvex::TWorksheetWindow* {
+      return new kalvex::TPlaceholderForm(kalvex::worksheetKindOf("TLCRForm"), *m_dialogs);
+    });
     kalvex::ProjectFileContent content;
     kalvex::PageRecord record;
     record.className = "TLCRForm";

@@ -6,12 +6,18 @@
 #include "ui/worksheet_form.h"
 #include "ui/worksheets/attenuator_form.h"
 #include "ui/worksheets/bias_form.h"
+#include "ui/worksheets/curve_fit_form.h"
 #include "ui/worksheets/gate_osc_form.h"
 #include "ui/worksheets/inductor_form.h"
+#include "ui/worksheets/lcr_form.h"
 #include "ui/worksheets/lowpass_form.h"
 #include "ui/worksheets/match_form.h"
+#include "ui/worksheets/noise_power_form.h"
+#include "ui/worksheets/path_loss_form.h"
 #include "ui/worksheets/rectifier_form.h"
+#include "ui/worksheets/resistor_combinations_form.h"
 #include "ui/worksheets/rich_edit_form.h"
+#include "ui/worksheets/series_parallel_form.h"
 
 namespace kalvex {
 
@@ -40,6 +46,19 @@ void registerWorksheets(TProject& project, TUserDialogs& dialogs) {
   });
   project.registerWorksheet(
       "TGateOscForm", [&dialogs]() -> TWorksheetWindow* { return new TGateOscForm(dialogs); });
+  project.registerWorksheet("TLCRForm",
+                            [&dialogs]() -> TWorksheetWindow* { return new TLCRForm(dialogs); });
+  project.registerWorksheet("TSerParForm",
+                            [&dialogs]() -> TWorksheetWindow* { return new TSerParForm(dialogs); });
+  project.registerWorksheet("TNonStandardForm", [&dialogs]() -> TWorksheetWindow* {
+    return new TNonStandardForm(dialogs);
+  });
+  project.registerWorksheet(
+      "TPathLossForm", [&dialogs]() -> TWorksheetWindow* { return new TPathLossForm(dialogs); });
+  project.registerWorksheet(
+      "TNoisePwrForm", [&dialogs]() -> TWorksheetWindow* { return new TNoisePwrForm(dialogs); });
+  project.registerWorksheet(
+      "TCurveFitForm", [&dialogs]() -> TWorksheetWindow* { return new TCurveFitForm(dialogs); });
 }
 
 }  // namespace kalvex
