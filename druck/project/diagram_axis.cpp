@@ -109,14 +109,17 @@ AxisDivision DivideAxis(double minimum, double maximum, AxisKind kind) {
   // more.
   while (axis.end() < maximum - 1e-9 * axis.step && axis.count < 1000) ++axis.count;
 
-  if (step.small) {
+  // Label decimals by the step: below 1 as many as its power of ten (at most 3) and one more for
+  // 2.5; from 1 to 10 one for 2.5 only; none from 10 on.  Steps below 0.001 and large steps
+  // beyond 10³ (on the horizontal axis any step above 1000) are written in exponent notation.
+  if (axis.step < 1) {
     axis.decimals = std::min(step.k, 3) + (step.digit == 2.5 ? 1 : 0);
-    axis.exponent = step.k > 3;
-  } else if (step.large) {
-    axis.decimals = 0;
-    axis.exponent = step.k > 3 || (kind == AxisKind::Horizontal && step.step > 1000);
-  } else {
+    axis.exponent = axis.step < 0.001 * (1 - 1e-9);
+  } else if (axis.step < 10) {
     axis.decimals = step.digit == 2.5 ? 1 : 0;
+  } else {
+    axis.decimals = 0;
+    axis.exponent = step.k > 3 || (kind == AxisKind::Horizontal && axis.step > 1000);
   }
   return axis;
 }

@@ -36,6 +36,8 @@ TEST(DivideAxis, TableOfRanges) {
       {"12 .. 47", 12, 47, V, 10, 5, 8, 0, false, {"10", "15", "20"}},
       // 345 -> 300; s = 170: 1.7 · 10² -> 2 · 10²; 1700 / 200 = 8.5: 9 steps.
       {"345 .. 2000", 345, 2000, V, 300, 200, 9, 0, false, {"300", "500", "700"}},
+      // s = 0.86: 8.6 -> 9 -> 10, so the step is 1 · 10⁰ and its labels have no decimals.
+      {"0 .. 8.6", 0, 8.6, V, 0, 1, 9, 0, false, {"0", "1", "2"}},
       // s = 3 -> 2.5: one decimal.
       {"0 .. 30", 0, 30, V, 0, 2.5, 12, 1, false, {"0.0", "2.5", "5.0"}},
       // The horizontal axis starts at its first flow when that is above a tenth of the last.
