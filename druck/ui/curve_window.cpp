@@ -3,13 +3,13 @@
 
 #include "files/safe_write.h"
 #include "project/diagram_axis.h"
+#include "ui/common_dialogs.h"
 #include "ui/message_service.h"
 #include "ui/text.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,22 +27,6 @@
 
 namespace druck {
 namespace {
-
-class ScreenDialogs : public DiagramDialogs {
- public:
-  QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                       const QString& defaultSuffix) override {
-    QFileDialog dialog(parent, caption, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
-  }
-  bool choosePrinter(QPrinter& printer, QWidget* parent) override {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-  }
-};
 
 // A landscape A4 page with margins of 15 mm, as the diagram is printed.
 QPageLayout landscapePage() {
@@ -70,11 +53,6 @@ QString writeBytes(const QString& fileName, const QByteArray& bytes) {
 }
 
 }  // namespace
-
-DiagramDialogs& ScreenDiagramDialogs() {
-  static ScreenDialogs dialogs;
-  return dialogs;
-}
 
 // ---- the plot ---------------------------------------------------------------------------------
 
@@ -197,7 +175,7 @@ void TDiagramView::paintEvent(QPaintEvent*) {
 // ---- the window -------------------------------------------------------------------------------
 
 TKurve::TKurve(MessageService& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_messages(messages), m_dialogs(&ScreenDiagramDialogs()) {
+    : QWidget(parent, Qt::Window), m_messages(messages) {
   setObjectName("Kurve");
   setWindowTitle(toQString(kDiagramTitle));
   auto* layout = new QVBoxLayout(this);
@@ -250,10 +228,6 @@ TKurve::TKurve(MessageService& messages, QWidget* parent)
   buttons->addWidget(ok);
   layout->addLayout(buttons);
   resize(820, 600);
-}
-
-void TKurve::setDialogs(DiagramDialogs* dialogs) {
-  m_dialogs = dialogs != nullptr ? dialogs : &ScreenDiagramDialogs();
 }
 
 void TKurve::showCurve(const CurveData& data, const MediumPanel& medium,
@@ -339,7 +313,7 @@ void TKurve::PrintClick() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(landscapePage());
   printer.setDocName(pageTitle());
-  if (!m_dialogs->choosePrinter(printer, this)) return;
+  if (!commonDialogs().choosePrinter(printer, this)) return;
   // A print to a PDF file is written like every other file of the program.
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
     QString name = printer.outputFileName();
@@ -362,13 +336,14 @@ void TKurve::CopyDataClick() {
 }
 
 void TKurve::SaveDiagramClick() {
-  const QString name = m_dialogs->saveFileName(this, "Save diagram",
-                                               "PNG picture (*.png);;PDF document (*.pdf)", "png");
+  const QString name = commonDialogs().saveFileName(
+      this, "Save diagram", "PNG picture (*.png);;PDF document (*.pdf)", "png");
   if (!name.isEmpty()) reportWrite(writeDiagram(name));
 }
 
 void TKurve::SaveCsvClick() {
-  const QString name = m_dialogs->saveFileName(this, "Save data as CSV", "CSV file (*.csv)", "csv");
+  const QString name =
+      commonDialogs().saveFileName(this, "Save data as CSV", "CSV file (*.csv)", "csv");
   if (name.isEmpty()) return;
   const std::string csv = CurveCsv(m_data, m_units);
   reportWrite(writeBytes(name, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))));

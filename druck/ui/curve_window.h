@@ -1,6 +1,7 @@
 // The diagram window "Pressure drop = f (Rate of flow)": the medium the curve was computed with,
 // the curve over its divided axes, and the ways to take it elsewhere: printed on a landscape
 // page, its data on the clipboard or in a CSV file, the diagram as a PNG picture or a PDF file.
+// The file and printer dialogs are the program's common ones, which a test answers.
 #pragma once
 
 #include "engine/medium_inputs.h"
@@ -13,26 +14,11 @@
 
 class QLabel;
 class QPainter;
-class QPrinter;
 class QPushButton;
 
 namespace druck {
 
 class MessageService;
-
-// The file and printer dialogs of the diagram window; a test answers them with names of its own
-// and a PDF printer.
-class DiagramDialogs {
- public:
-  virtual ~DiagramDialogs() = default;
-  // The file to save to, "" when cancelled; a name without an extension gets `defaultSuffix`.
-  virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                               const QString& defaultSuffix) = 0;
-  // The printer dialog; false when cancelled.
-  virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
-};
-
-DiagramDialogs& ScreenDiagramDialogs();
 
 // The plot: axes with their divisions and titles, a grid, and the curve joining its points.
 class TDiagramView : public QWidget {
@@ -64,7 +50,6 @@ class TKurve : public QWidget {
 
   // Shows a computed curve, the medium it was computed with, and the project it belongs to.
   void showCurve(const CurveData& data, const MediumPanel& medium, const std::string& project);
-  void setDialogs(DiagramDialogs* dialogs);
 
   // "&Print diagram": a landscape page titled with the program and the project.
   void PrintClick();
@@ -90,7 +75,6 @@ class TKurve : public QWidget {
   void reportWrite(const QString& error);
 
   MessageService& m_messages;
-  DiagramDialogs* m_dialogs;
   CurveData m_data;
   DiagramUnits m_units;
   DiagramHeader m_header;

@@ -3,6 +3,7 @@
 // diagram window with its print, copies and files; and the main window's inputs the same after
 // every run.
 #include "ui/column_change_dialog.h"
+#include "ui/common_dialogs.h"
 #include "ui/curve_dialog.h"
 #include "ui/curve_window.h"
 #include "ui/main_window.h"
@@ -109,10 +110,14 @@ struct Session {
   bool shown(const QString& text) { return messages.texts().contains(text); }
 };
 
-// Answers the diagram window's dialogs: a file name and a printer that writes a PDF file.
-struct ScriptedDiagramDialogs : DiagramDialogs {
+// Answers the file and printer dialogs while it lives: a file name and a printer that writes a
+// PDF file.
+struct ScriptedDialogs : CommonDialogs {
+  ScriptedDialogs() { setCommonDialogs(this); }
+  ~ScriptedDialogs() override { setCommonDialogs(nullptr); }
   QString fileName;
   QString pdf;
+  QString openFileName(QWidget*, const QString&, const QString&) override { return fileName; }
   QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
     return fileName;
   }
@@ -376,8 +381,7 @@ class RecalculationWindowsTest : public QObject {
     QCOMPARE(lines[20], QString("10.000\t1.579"));
 
     QTemporaryDir folder;
-    ScriptedDiagramDialogs dialogs;
-    diagram->setDialogs(&dialogs);
+    ScriptedDialogs dialogs;
     dialogs.pdf = folder.filePath("printed.pdf");
     click(diagram, "DruckenBtn");
     const QString info = run("pdfinfo", {dialogs.pdf});
