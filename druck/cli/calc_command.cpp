@@ -19,6 +19,7 @@ constexpr std::string_view kHelp = R"(Usage: druck-calc [OPTIONS]
        druck-calc pump FILE.psa [OPTIONS]
        druck-calc convert CALCULATOR [OPTIONS]
        druck-calc --project FILE.dru [--json | --csv FILE|-]
+       druck-calc --curve FILE.dru [--from Q1 --to Q2 --points N] [OPTIONS]
 Computes the pressure drop of one pipe element and prints every result and message.  With
 "medium" first, prints what a property window (water, steam, air, gases, liquids, vapour
 pressures) copies into the medium panel; see druck-calc medium --help.  With "roughness", "pipe"
@@ -57,6 +58,12 @@ Project (instead of a calculation):
                          names them: flow_m3h or flow_gal_min, dp_mbar or dp_lbw_sqft, ...)
   --csv FILE|-           with --project: write the table as CSV instead (UTF-8, numbers with
                          "."), to FILE or with - to standard output
+Curve (instead of a calculation; see druck-calc --curve --help):
+  --curve FILE.dru       the pressure-drop curve dp = f(rate of flow) of the project's table:
+                         every column again at N flows from Q1 to Q2 (--from, --to, --points,
+                         --flow-unit; defaults 1 to 10 m³/h in 20 points) with the liquid of
+                         --medium, --density and --viscosity, summed; prints point.N.flow and
+                         point.N.dp, or with --csv the points as CSV
 Output:
   --json                 JSON instead of key=value lines
   --list-elements        print the element catalogue and exit
@@ -66,7 +73,8 @@ drops bar and mbar.
 Exit status: 0 the result would be added to the table, 1 a value could not be read, 2 wrong
 command line, 3 a value failed its check, 4 computed but rejected (laminar flow, gas pressure
 drop too big), 5 the numbers overflowed.  With --project: 0 read (and the CSV written), 1 the
-file is not available or no readable project, 6 the CSV file could not be written.
+file is not available or no readable project, 6 the CSV file could not be written.  With
+--curve, the statuses of druck-calc --curve --help.
 )";
 
 const OptionNames kValueOptions = {"element",

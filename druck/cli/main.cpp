@@ -1,9 +1,10 @@
 // druck-calc: one pressure-drop calculation from the command line; with "medium" first, what a
 // property source copies into the medium panel; with "roughness", "pipe" or "fitting" first, a
 // look into the reference databases; with "econ", "pump" or "convert" first, the pump and
-// line-sizing tools.
+// line-sizing tools; with --curve, the pressure-drop curve of a project file.
 #include "cli/calc_command.h"
 #include "cli/convert_command.h"
+#include "cli/curve_command.h"
 #include "cli/databases_command.h"
 #include "cli/econ_command.h"
 #include "cli/medium_command.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
       return druck::RunDatabasesCommand(args[0], rest, druck::dataDir(), std::cout, std::cerr);
     }
   }
+  if (druck::IsCurveCommand(args)) return druck::RunCurveCommand(args, std::cout, std::cerr);
   return druck::RunCalcCommand(args, std::cout, std::cerr);
 }

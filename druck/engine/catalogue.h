@@ -154,6 +154,8 @@ struct PanelField {
   bool unitListShown() const { return visible && IsUnitList(unit); }
   // The label beside the field: the chosen item of a list, the fixed label, or "".
   std::string_view unitLabel() const;
+
+  bool operator==(const PanelField&) const = default;
 };
 
 // Everything the element panel and its extra windows show and hold.
@@ -171,6 +173,8 @@ struct ElementPanel {
   ExtraWindow extraWindow = ExtraWindow::None;
   int surfaceIndex = 0;        // the surface window's option (0 smooth, 1 rough)
   std::string branchFlowText;  // the branch-flow window's field, in the main flow unit
+
+  bool operator==(const ElementPanel&) const = default;
 };
 
 // The panel as the program starts: "Straight pipes - circular" with its defaults.

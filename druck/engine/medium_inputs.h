@@ -40,6 +40,8 @@ struct MediumPanel {
   int temperatureInUnit = 0;
   std::string temperatureOutText = "250";
   int temperatureOutUnit = 0;
+
+  bool operator==(const MediumPanel&) const = default;
 };
 
 // Another flow or viscosity kind: the unit list is replaced and its first item chosen.

@@ -81,6 +81,8 @@ std::string FormatReynolds(double re) {
   return text;
 }
 
+std::string FormatExponent(double x) { return exponentForm(x); }
+
 std::string ShortestText(double x) {
   std::array<char, 64> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);

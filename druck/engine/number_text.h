@@ -33,6 +33,9 @@ std::string FormatNumber(double x, int decimals, bool allowExponent);
 // of FormatNumber without its leading blank ('1.00E+0004').
 std::string FormatReynolds(double re);
 
+// `x` always in the 11-character exponent form of FormatNumber (' 1.23E-0003', '-4.50E+0001').
+std::string FormatExponent(double x);
+
 // A number in the shortest text that reads back to the same double ("0.1", "3523.4"), for
 // machine-readable output; "nan"/"inf" never reach callers of the engine, but are written as such.
 std::string ShortestText(double x);

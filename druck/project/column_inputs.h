@@ -17,6 +17,8 @@ namespace druck {
 struct RoughnessInput {
   std::string text = "0.1";
   int unitIndex = 0;
+
+  bool operator==(const RoughnessInput&) const = default;
 };
 
 // Fills the panels from calculation column `column` of `table`.  Rows 1 and 7 are split at their

@@ -11,6 +11,7 @@
 #include "ui/message_service.h"
 #include "ui/project_commands.h"
 #include "ui/property_dialogs.h"
+#include "ui/recalculation_commands.h"
 #include "ui/reference_databases.h"
 #include "ui/roughness_dialog.h"
 #include "ui/select_element_dialog.h"
@@ -130,6 +131,7 @@ TMyWindow::TMyWindow(MessageService* messages, QWidget* parent)
   m_databases = new ReferenceDatabases(m_messages, *this, dataDir());
   m_roughness->setRoughnessDatabase(&m_databases->roughness());
   m_tools = new CalculateTools(*this, m_messages);
+  m_recalculation = new RecalculationCommands(*this, *m_document);
 
   m_project = new ProjectCommands(m_messages, *m_document, *m_tableWindow, *this, [this] {
     m_tableWindow->commitEdit();
@@ -392,8 +394,8 @@ void TMyWindow::createMenus() {
   connect(m_shortDisplay, &TKurzAnzeige::visibilityChanged, m_viewShort, &QAction::setChecked);
 
   QMenu* table = menuBar()->addMenu("&Table");
-  later(table->addAction("Change table c&olumn..."));
-  later(table->addAction("Change t&able..."));
+  table->addAction(m_recalculation->changeColumnAction());
+  table->addAction(m_recalculation->changeTableAction());
   table->addSeparator();
   later(table->addAction("&Print table..."));
   later(table->addAction("Change &font..."));
@@ -444,7 +446,7 @@ void TMyWindow::createMenus() {
   // F3 works from the table window and the short display too (a modal dialog still blocks it).
   pressureDrop->setShortcutContext(Qt::ApplicationShortcut);
   calculate->addSeparator();
-  later(calculate->addAction("P&ressure drop = f (rate of flow)..."));
+  calculate->addAction(m_recalculation->curveAction());
   m_tools->addMenuItems(calculate);
 
   QMenu* extras = menuBar()->addMenu("&Extras");
@@ -627,6 +629,16 @@ QWidget* TMyWindow::fieldWidget(Field field) const {
     case Field::None: break;
   }
   return nullptr;
+}
+
+InputSnapshot TMyWindow::inputs() const {
+  return {elementPanel(), mediumPanel(), m_roughness->input()};
+}
+
+void TMyWindow::restoreInputs(const InputSnapshot& snapshot) {
+  showMedium(snapshot.medium);
+  showElement(snapshot.element);
+  m_roughness->setInput(snapshot.roughness);
 }
 
 // ---- commands ---------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/catalogue.h"
 #include "engine/medium_inputs.h"
 #include "engine/messages.h"
+#include "project/input_snapshot.h"
 
 #include <QMainWindow>
 
@@ -27,6 +28,7 @@ class CalculateTools;
 class MessageService;
 class ProjectCommands;
 class PropertyDialog;
+class RecalculationCommands;
 class ReferenceDatabases;
 class TableDocument;
 class TAusgabe_Fenster;
@@ -82,6 +84,13 @@ class TMyWindow : public QMainWindow {
   ReferenceDatabases& databases() const { return *m_databases; }
   // The widget a message points at (an input field of this or another window); nullptr for none.
   QWidget* fieldWidget(Field field) const;
+  // The re-calculation of columns and of the table and the pressure-drop curve.
+  RecalculationCommands& recalculation() const { return *m_recalculation; }
+  MessageService& messageService() const { return m_messages; }
+
+  // Every input of the panels, the gas data and the roughness question, and putting them back.
+  InputSnapshot inputs() const;
+  void restoreInputs(const InputSnapshot& snapshot);
 
   // Makes `kind` the current element and rebuilds the element panel.
   void SelectElement(ElementKind kind);
@@ -175,6 +184,7 @@ class TMyWindow : public QMainWindow {
   TZusatzElementfenster* m_surfaceWindow = nullptr;
   TZusatzVolumenstromfenster* m_branchWindow = nullptr;
   ReferenceDatabases* m_databases = nullptr;
+  RecalculationCommands* m_recalculation = nullptr;
   bool m_sideWindowsPlaced = false;
 
   // Property sources.

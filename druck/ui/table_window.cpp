@@ -323,6 +323,13 @@ void TAusgabe_Fenster::applyFormat() {
                                widestLabel(metrics) + 16));
 }
 
+void TAusgabe_Fenster::addRecalculationActions(QAction* changeColumn, QAction* changeTable) {
+  m_tools->addAction(changeColumn);
+  m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+  m_grid->addAction(changeColumn);
+  m_grid->addAction(changeTable);
+}
+
 void TAusgabe_Fenster::refresh() {
   const CalcTable& table = m_document.table();
   setWindowTitle(QString::fromStdString(table.projectName()) + "[*]");
@@ -367,6 +374,7 @@ void TAusgabe_Fenster::updateActions() {
   m_delete->setEnabled(any);
   m_copy->setEnabled(any);
   m_copyToInputs->setEnabled(table.isCalculationColumn(selectedColumn()));
+  emit currentColumnChanged();
 }
 
 void TAusgabe_Fenster::columnDragged(int, int oldVisual, int newVisual) {

@@ -50,10 +50,14 @@ class TAusgabe_Fenster : public QMainWindow {
   // Ends an edit of the user's note row (row 6) that is still open, handing its text to the table (a
   // command started by its key, such as F3, would otherwise replace the cells under the editor).
   void commitEdit();
+  // "Change table column" as a tool button and, with "Change table...", in the popup menu.
+  void addRecalculationActions(QAction* changeColumn, QAction* changeTable);
 
  signals:
   void copyToInputsRequested(int column);
   void visibilityChanged(bool visible);
+  // The current cell moved to another column, or the columns changed.
+  void currentColumnChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
