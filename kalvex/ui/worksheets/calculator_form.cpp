@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -220,22 +221,36 @@ void TCalculatorForm::printResults() {
   WorksheetReport shown = report();
   shown.title = windowTitle().toStdString();
   QTextDocument document;
-  QString html = reportHtml(shown);
+  document.setHtml(reportHtml(shown));
+  QTextCursor cursor(&document);
+  cursor.movePosition(QTextCursor::End);
   const std::vector<ReportPicture> pictures = reportPictures();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    // Pictures keep their proportions within the width a page's text takes at most.
     const QString name = QStringLiteral("picture%1").arg(i);
     document.addResource(QTextDocument::ImageResource, QUrl(name), pictures[i].image);
-    // A picture drawn with several image pixels per pixel (for print) counts at its pixel size.
+    // Pictures keep their proportions within the width a page's text takes at most; a picture
+    // drawn with several image pixels per pixel (for print) counts at its pixel size.
     const int width = std::min(
         qRound(pictures[i].image.width() / pictures[i].image.devicePixelRatio()), kPictureWidth);
-    const QString caption = pictures[i].caption.toHtmlEscaped();
-    html += "<p>" + (caption.isEmpty() ? QString() : "<b>" + caption + "</b><br>") + "<img src=\"" +
-            name + "\" width=\"" + QString::number(width) + "\" height=\"" +
-            QString::number(pictures[i].image.height() * width / pictures[i].image.width()) +
-            "\"></p>";
+    // The caption is a paragraph of its own printed on the page of its picture.
+    QTextBlockFormat spaced;
+    spaced.setTopMargin(12);
+    if (!pictures[i].caption.isEmpty()) {
+      QTextBlockFormat caption = spaced;
+      caption.setProperty(kKeepWithNextProperty, true);
+      QTextCharFormat bold;
+      bold.setFontWeight(QFont::Bold);
+      cursor.insertBlock(caption, bold);
+      cursor.insertText(pictures[i].caption, bold);
+      spaced.setTopMargin(0);
+    }
+    cursor.insertBlock(spaced, QTextCharFormat());
+    QTextImageFormat image;
+    image.setName(name);
+    image.setWidth(width);
+    image.setHeight(pictures[i].image.height() * width / pictures[i].image.width());
+    cursor.insertImage(image);
   }
-  document.setHtml(html);
   printTextDocument(document, printer, windowTitle());
 }
 
