@@ -457,19 +457,29 @@ WorksheetReport TRectifierForm::report() const {
 
 std::vector<TCalculatorForm::ReportPicture> TRectifierForm::reportPictures() const {
   std::vector<ReportPicture> pictures;
+  // Drawn at four times (charts twice) their size, so that paper shows them sharp at the size
+  // they have on the screen.
+  const auto picture = [](QSize size, qreal ratio, const auto& draw) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+  };
   const QSize diagramSize = m_diagram->minimumSize();
-  QImage schematic(diagramSize, QImage::Format_ARGB32_Premultiplied);
-  schematic.fill(Qt::white);
-  {
-    QPainter painter(&schematic);
-    m_diagram->render(painter, diagramSize);
-  }
-  pictures.push_back({"Schematic: " + m_circuits->tabText(m_circuits->currentIndex()), schematic});
+  pictures.push_back({"Schematic: " + m_circuits->tabText(m_circuits->currentIndex()),
+                      picture(diagramSize, 4.0, [&](QPainter& painter) {
+                        m_diagram->render(painter, diagramSize);
+                      })});
   if (!m_result.stop.stopped()) {
     const QSize chartSize(600, 300);
     // The charts carry their titles.
-    pictures.push_back({{}, m_currentChart->toImage(chartSize)});
-    pictures.push_back({{}, m_voltageChart->toImage(chartSize)});
+    for (const TChart* chart : {m_currentChart, m_voltageChart}) {
+      pictures.push_back({{}, picture(chartSize, 2.0, [&](QPainter& painter) {
+                            chart->render(painter, QRectF(QPointF(0, 0), QSizeF(chartSize)));
+                          })});
+    }
   }
   return pictures;
 }
