@@ -3,6 +3,7 @@
 // Kalvex.ini byte for byte, the Window menu, the options, the manual, a damaged last project.
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -412,6 +413,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialogs.informations,
              QStringList{"Unable to display " + programDir() +
                          "/KALVMAN.PDF\rYou may need to install the Adobe Acrobat Reader."});
+  }
+
+  // The manual the build writes beside the program is the one "Read Manual" hands to the desktop.
+  void theManualCommandOpensTheBuiltManual() {
+    const std::string folder = KALVEX_PROGRAM_DIR;
+    const QString manual = QString::fromStdString(folder) + "/KALVMAN.PDF";
+    QFile file(manual);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(manual));
+    QVERIFY(file.read(5) == "%PDF-");
+    QVERIFY(file.size() > 10000);
+    ScriptedDialogs dialogs;
+    kalvex::SettingsLocation location;
+    location.programDir = folder;
+    location.userDir = userDir().toStdString();
+    kalvex::TMainForm window(dialogs, kalvex::TKalvexSettings(location), location.programDir);
+    window.show();
+    action(window, "ReadManual1")->trigger();
+    QCOMPARE(dialogs.documents, QStringList{manual});
+    QVERIFY(dialogs.errors.isEmpty());
+    QVERIFY(dialogs.informations.isEmpty());
   }
 };
 

@@ -45,6 +45,8 @@ class TCalculatorForm : public TWorksheetForm {
 
   void copyResults();
   void printResults();
+  // The pictures "Print..." adds, for the user manual's figures.
+  std::vector<ReportPicture> printedPictures() const { return reportPictures(); }
 
  protected:
   // The pictures "Print..." adds after the report, once the report is up to date; none unless a
