@@ -8,10 +8,17 @@
 
 #include "worksheets/attenuator.h"
 #include "worksheets/bias.h"
+#include "worksheets/curve_fit.h"
 #include "worksheets/gate_osc.h"
 #include "worksheets/inductor.h"
+#include "worksheets/lcr.h"
+#include "worksheets/lowpass.h"
 #include "worksheets/match.h"
+#include "worksheets/noise_power.h"
+#include "worksheets/path_loss.h"
 #include "worksheets/rectifier.h"
+#include "worksheets/resistor_combinations.h"
+#include "worksheets/series_parallel.h"
 
 namespace kalvex {
 
@@ -40,7 +47,17 @@ std::vector<std::string> columns(std::string_view text) {
 // A new page's content per worksheet class; a worksheet gets a chapter with examples once it has
 // a row here.
 const std::map<std::string, std::function<PageContent()>, std::less<>>& newPages() {
+  const auto knownCalculated = [](const KnownCalculatedSheet& (*sheet)()) {
+    return [sheet] { return knownCalculatedPageContent(sheet(), knownCalculatedDefaults(sheet())); };
+  };
   static const std::map<std::string, std::function<PageContent()>, std::less<>> kPages = {
+      {"TLowPassForm", [] { return lowPassPageContent(LowPassRequest{}); }},
+      {"TCurveFitForm", [] { return curveFitPageContent(CurveFitRequest{}); }},
+      {"TLCRForm", knownCalculated(&lcrSheet)},
+      {"TPathLossForm", knownCalculated(&pathLossSheet)},
+      {"TNoisePwrForm", knownCalculated(&noisePowerSheet)},
+      {"TNonStandardForm", [] { return combinationsPageContent(CombinationsRequest{}); }},
+      {"TSerParForm", knownCalculated(&seriesParallelSheet)},
       {"TInductorForm", [] { return inductorPageContent(InductorRequest{}); }},
       {"TRectifierForm", [] { return rectifierPageContent(RectifierRequest{}); }},
       {"TMatchForm", [] { return matchPageContent(MatchRequest{}); }},
@@ -163,6 +180,17 @@ PageContent blockPageContent(const ManualBlock& block) {
                              std::to_string(spec->maximum));
       }
       content.values[input.item] = value;
+    } else if (spec->type == ItemType::TextList) {
+      // The lines of a list, such as the curve fit's points, separated by " / ".
+      std::vector<std::string> lines;
+      std::string_view rest = input.text;
+      while (true) {
+        const std::size_t slash = rest.find(" / ");
+        lines.push_back(trimmedText(rest.substr(0, slash)));
+        if (slash == std::string_view::npos) break;
+        rest.remove_prefix(slash + 3);
+      }
+      content.values[input.item] = lines;
     } else {
       fail(block.line, "the manual cannot set " + input.item);
     }

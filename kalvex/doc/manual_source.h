@@ -9,9 +9,9 @@
 //   in NetworkTTabSet | | 2
 //   :::
 //
-// An input names an item of the worksheet's page data (its control name) and gives the text typed
-// or, for a choice, its index, with an optional fourth column for the text the manual shows
-// instead ("0 | Standard").  An output names a result by its kalvex-calc key.  Items not given keep
+// An input names an item of the worksheet's page data (its control name) and gives the text typed,
+// the lines of a list separated by " / ", or, for a choice, its index, with an optional fourth
+// column for the text the manual shows instead ("0 | Standard").  An output names a result by its kalvex-calc key.  Items not given keep
 // a new page's values.
 #pragma once
 

@@ -113,6 +113,10 @@ TEST(ManualSource, InputsMustBeItemsOfThePageAndChoicesWholeNumbersInRange) {
   EXPECT_EQ(match.integer("NetworkTTabSet"), 2);
   EXPECT_EQ(match.text("R1TEdit"), "4k7");
   EXPECT_EQ(match.text("R2TEdit"), "100");  // a new page's text
+  // The lines of a list are separated by " / ".
+  const kalvex::PageContent fit =
+      content("::: figure TCurveFitForm | c\nin InputTMemo | | 0,1 / 1,3 /  2,5.5\n:::\n");
+  EXPECT_EQ(fit.lines("InputTMemo"), (std::vector<std::string>{"0,1", "1,3", "2,5.5"}));
   EXPECT_THROW(content("::: figure TMatchForm | c\nin NoSuchTEdit | | 1\n:::\n"),
                kalvex::ManualSourceError);
   EXPECT_THROW(content("::: figure TMatchForm | c\nin NetworkTTabSet | | 8\n:::\n"),
