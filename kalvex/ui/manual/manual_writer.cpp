@@ -177,7 +177,11 @@ struct Composer {
   QString whole(const std::vector<int>& pages) const {
     std::vector<Heading> headings;
     const QString chapters = body(headings);
-    QString text = "# " + kTitle + "\n\nVersion 1.02\n\n# Contents\n\n| Chapter | Page |\n|:---|---:|\n";
+    QString text = "# " + kTitle +
+                   "\n\nVersion 1.02\n\nElectronics design worksheets in project files: how to start a "
+                   "project, how numbers are typed, how project files are kept safe, the keyboard, "
+                   "and one chapter per worksheet with its inputs, formulas, messages and worked "
+                   "examples.\n\n# Contents\n\n| Chapter | Page |\n|:---|---:|\n";
     for (std::size_t i = 0; i < headings.size(); ++i) {
       const QString indent = headings[i].level == 1 ? QString() : QStringLiteral("\u2003");
       const QString title = headings[i].level == 1 ? "**" + headings[i].text + "**"
