@@ -282,10 +282,10 @@ void TEditor::MouseMove(double x, double y) {
       setActive(HitTest(m_task, x, y, HitKinds::RotationalJoints, m_placing));
       break;
     default:
-      // The auxiliary line follows the mouse.
-      m_host.EditStateChanged();
       break;
   }
+  // The auxiliary line follows the mouse.
+  if (AnchorPoint()) m_host.EditStateChanged();
 }
 
 void TEditor::LeftPress(double x, double y) {
