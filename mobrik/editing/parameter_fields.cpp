@@ -6,6 +6,8 @@
 #include <string>
 
 #include "formula/formula.h"
+#include "formula/real_text.h"
+#include "model/analitic_element.h"
 #include "shapes/view_geometry.h"
 
 namespace mobrik {
@@ -41,33 +43,6 @@ std::vector<TDialogField> Join(std::vector<TDialogField> a, std::vector<TDialogF
 
 const TDialogField kGeneral{"general", K::Check,
                             {"Generalized coordinate", "Обобщённая координата"}, {}, {}};
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
-
-// A whole text as a finite real: digits with an optional fraction and signed exponent.
-std::optional<double> ParseNumber(std::string_view typed) {
-  std::string text = Trimmed(typed);
-  for (char& c : text) {
-    if (c == ',') c = '.';
-  }
-  if (text.empty()) return std::nullopt;
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (*begin == '+') ++begin;  // a plus sign as the user may type it
-  if (begin == end || (!std::isdigit(static_cast<unsigned char>(*begin)) && *begin != '-' &&
-                       *begin != '.')) {
-    return std::nullopt;
-  }
-  double value = 0.0;
-  const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -181,7 +156,7 @@ LocalText RangeMessage(const ValueRange& range) {
 }
 
 NumberCheck CheckNumberText(std::string_view text, const ValueRange& range) {
-  const std::optional<double> value = ParseNumber(text);
+  const std::optional<double> value = ParseTypedReal(text);
   if (!value) return {0.0, IncorrectSymbolMessage()};
   if (!range.Contains(*value)) return {*value, RangeMessage(range)};
   return {*value, std::nullopt};
@@ -254,7 +229,7 @@ std::optional<FormulaProblem> CheckFormulaEdit(const TMechanism& task,
                                                const std::string& formula) {
   const FormulaVariable variables[] = {{"t", 1.0}, {"x", 1.0}, {"v", 1.0}};
   FormulaError error;
-  EvaluateFormula(formula, variables, &task.Constants(), error);
+  EvaluateFormula(NormalizedFormula(formula), variables, &task.Constants(), error);
   if (error.code != kFormulaOk) {
     FormulaProblem problem;
     if (error.code == kFormulaUnknownIdentifier) {

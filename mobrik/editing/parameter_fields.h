@@ -82,8 +82,9 @@ std::optional<FieldProblem> ApplyDialogFields(TMechanicObject& element,
 LocalText ImpossiblePositionMessage();
 std::optional<LocalText> ResetImpossiblePosition(TBody& body, const ViewSettings& view);
 
-// The formula editor's checks on "&Yes": the formula must evaluate with t = x = v = 1 (the
-// message of its error code; for an unknown name "Can not find constant: NAME" comes first),
+// The formula editor's checks on "&Yes": the formula (a decimal comma read as the point, as it
+// will be stored) must evaluate with t = x = v = 1 (the message of its error code; for an
+// unknown name "Can not find constant: NAME" comes first),
 // and an analytic torque's remark must differ from the other analytic torques of its joint.
 struct FormulaProblem {
   std::vector<LocalText> messages;  // shown one after the other

@@ -75,7 +75,7 @@ void TAnaliticForceForm::YesClick() {
     field->setFocus();
     return;
   }
-  law().formula = formula;
+  law().formula = NormalizedFormula(formula);
   m_result = EditResult::Applied;
   accept();
 }

@@ -13,14 +13,13 @@
 #include "editing/element_edits.h"
 #include "task/run.h"
 #include "ui/analitic_force_form.h"
+#include "ui/graph_force_form.h"
 #include "ui/mechanism_view.h"
 #include "ui/parameter_forms.h"
 #include "ui/task_document.h"
 #include "ui/user_dialogs.h"
 
 namespace mobrik {
-// The options dialog that switches automatic assembly on comes with the task-file windows.
-constexpr bool kAutoAssemblyOffered = false;
 
 TEditController::TEditController(QMainWindow& window, TTaskDocument& document,
                                  TMechanismView& view, TUserDialogs& dialogs)
@@ -74,7 +73,14 @@ EditResult TEditController::EditElement(int number, bool) {
     form.exec();
     return form.result();
   }
-  if (GraphicElementOf(*element) != nullptr) return EditResult::Cancelled;
+  if (TGraphicElement* graph = GraphicElementOf(*element)) {
+    const bool torque = dynamic_cast<TCustomTorque*>(element) != nullptr;
+    switch (EditGraph(&m_window, *graph, torque, m_dialogs)) {
+      case EditGraphResult::Applied: return EditResult::Applied;
+      case EditGraphResult::Delete: return EditResult::Delete;
+      case EditGraphResult::Closed: return EditResult::Cancelled;
+    }
+  }
   std::unique_ptr<TParametersForm> form =
       CreateParametersForm(m_document.task, number, m_dialogs, lessonGate(), &m_window);
   if (form == nullptr) return EditResult::Cancelled;
@@ -147,7 +153,7 @@ std::optional<PlanePoint> TEditController::AskPoint(const PlanePoint& start) {
 }
 
 void TEditController::AutoAssemble() {
-  if (!kAutoAssemblyOffered || m_document.task.ElementCount() == 0) return;
+  if (!m_document.autoAssembly || m_document.task.ElementCount() == 0) return;
   const AssembleResult result = AssembleTask(m_document.task);
   if (result.failure) {
     m_dialogs.message(&m_window, Text(result.failure->text), result.failure->icon);

@@ -258,6 +258,7 @@ void TSDIAppForm::createEditing() {
           [this](bool on) { m_edit->setSnapToGrid(on); });
   connect(action("ZoomToFit1"), &QAction::triggered, this, [this] { m_edit->zoomToFit(); });
   connect(m_edit, &TEditController::historyChanged, this, &TSDIAppForm::updateEditActions);
+  connect(m_edit, &TEditController::taskModified, &m_document, &TTaskDocument::markModified);
   updateEditActions();
 }
 

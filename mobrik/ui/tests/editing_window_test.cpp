@@ -16,6 +16,7 @@
 #include "editing/edit_actions.h"
 #include "ui/analitic_force_form.h"
 #include "ui/edit_controller.h"
+#include "ui/graph_force_form.h"
 #include "ui/main_window.h"
 #include "ui/mechanism_view.h"
 #include "ui/parameter_forms.h"
@@ -146,6 +147,24 @@ class EditingWindowTest : public QObject {
     QVERIFY(window->findChild<QAction*>("Undo1")->isEnabled());
   }
 
+  // With auto-assembly on, a completed joint is closed at once: the pendulum, hung 0.125 m off
+  // its pivot, moves up to it.
+  void autoAssemblyClosesANewJoint() {
+    window->document().autoAssembly = true;
+    placeBody("Pendulum1", 0.0, -0.5);
+    trigger("Rotational1");
+    click(1.5, 1.0);
+    click(0.0, 0.0);
+    click(0.0, -0.5);
+    applyNextDialog();
+    click(0.0, -0.125);
+    QCOMPARE(task().ElementAs<TRotateHinge>(2)->rp2y, 0.375);
+    QVERIFY(std::abs(task().Element(1)->r2) < 1e-9);
+    QVERIFY(std::abs(task().Element(1)->r3 + 0.375) < 1e-9);
+    QVERIFY(window->document().modified());
+    QVERIFY(dialogs->messages.empty());
+  }
+
   // The right button during any step of an addition removes the element being added.
   void theRightButtonCancels() {
     placeBody("Brick1", 0.0, 0.0);
@@ -263,7 +282,13 @@ class EditingWindowTest : public QObject {
     applyNextDialog();
     click(0.0, 0.0);
     trigger("GraphicTorque1");
+    // The new graphic torque's point-graph editor, closed as it is.
+    whenShown([](QWidget* shown) {
+      QVERIFY(qobject_cast<TGraphForceForm*>(shown) != nullptr);
+      QTest::keyClick(shown, Qt::Key_Escape);
+    });
     click(0.0, 0.0);
+    QCOMPARE(task().ElementCount(), 3);
     whenShown([](QWidget* shown) {
       auto* menu = qobject_cast<QMenu*>(shown);
       QVERIFY(menu != nullptr);
