@@ -523,6 +523,30 @@ TEST_F(EditorTest, SnappedPlacesAndDirections) {
   EXPECT_EQ(joint->angle1, 0.0);
 }
 
+// Element and body numbers are ints: a 300th body and a joint to it are numbered as such, and
+// deleting the first body renumbers them all.
+TEST_F(EditorTest, MoreThan255BodiesKeepTheirNumbers) {
+  task.options.prompt = false;
+  for (int i = 0; i < 300; ++i) {
+    auto brick = std::make_unique<TBrick>();
+    brick->r2 = 0.01 * i;
+    task.AddElement(std::move(brick));
+  }
+  task.Element(300)->r3 = 1.0;  // apart from the others
+  ASSERT_TRUE(editor.AddElement(kRotateHingeKind));
+  click(0.0, -1.0);
+  click(0.0, -1.0);
+  click(2.99, 1.0);
+  click(2.99, 1.0);
+  const auto* joint = task.ElementAs<TRotateHinge>(301);
+  ASSERT_NE(joint, nullptr);
+  EXPECT_EQ(joint->bd2, 300);
+  EXPECT_EQ(task.BodyNumber(300), 300);
+  editor.DeleteElement(1);
+  EXPECT_EQ(task.ElementCount(), 300);
+  EXPECT_EQ(task.ElementAs<TRotateHinge>(300)->bd2, 299);
+}
+
 TEST_F(EditorTest, AddingWorksOnlyWhenIdle) {
   ASSERT_TRUE(editor.AddElement(kSpringKind));
   EXPECT_FALSE(editor.AddElement(kBrickKind));
