@@ -2,6 +2,7 @@
 #include "model/mechanism.h"
 
 #include <cmath>
+#include <utility>
 
 namespace mobrik {
 
@@ -13,6 +14,21 @@ TMechanicObject* TMechanism::Element(int number) const {
 int TMechanism::AddElement(std::unique_ptr<TMechanicObject> element) {
   m_elements.push_back(std::move(element));
   return ElementCount();
+}
+
+std::vector<std::unique_ptr<TMechanicObject>> TMechanism::CloneElements() const {
+  std::vector<std::unique_ptr<TMechanicObject>> copies;
+  copies.reserve(m_elements.size());
+  for (const auto& element : m_elements) copies.push_back(element->Clone());
+  return copies;
+}
+
+std::vector<std::unique_ptr<TMechanicObject>> TMechanism::TakeElements() {
+  return std::exchange(m_elements, {});
+}
+
+void TMechanism::SetElements(std::vector<std::unique_ptr<TMechanicObject>> elements) {
+  m_elements = std::move(elements);
 }
 
 void TMechanism::Clear() {

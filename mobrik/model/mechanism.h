@@ -97,6 +97,13 @@ class TMechanism {
   // Appends an element and returns its number.
   int AddElement(std::unique_ptr<TMechanicObject> element);
 
+  // The element list as a whole, for editing steps that remove elements or go back to an
+  // earlier list: copies of every element, taking the list out (the task is left empty of
+  // elements) and putting a list in.
+  std::vector<std::unique_ptr<TMechanicObject>> CloneElements() const;
+  std::vector<std::unique_ptr<TMechanicObject>> TakeElements();
+  void SetElements(std::vector<std::unique_ptr<TMechanicObject>> elements);
+
   // Removes every element and window and resets the options and the view; the named constants
   // stay.
   void Clear();

@@ -21,7 +21,9 @@
 #include "shapes/shape_geometry.h"
 #include "task/run.h"
 #include "task/task_file.h"
+#include "editing/element_edits.h"
 #include "ui/animation_window.h"
+#include "ui/edit_controller.h"
 #include "ui/graph_window.h"
 #include "ui/hold_button.h"
 #include "ui/mechanism_view.h"
@@ -71,26 +73,26 @@ const Menu kMenus[] = {
     kSeparator,
     {"Exit1", {"&Exit", "&Выход"}, "Alt+X", {"Leave the program", "Выйти из программы"}, true}}},
   {{"&Bodies", "&Тела"}, {
-    {"Brick1", {"&Brick", "&Брус"}, nullptr, {"Add brick", "Добавить брус"}, false},
-    {"Disk1", {"&Disk", "&Диск"}, nullptr, {"Add disk", "Добавить диск"}, false},
+    {"Brick1", {"&Brick", "&Брус"}, nullptr, {"Add brick", "Добавить брус"}, true},
+    {"Disk1", {"&Disk", "&Диск"}, nullptr, {"Add disk", "Добавить диск"}, true},
     {"Pendulum1", {"&Pendulum", "&Маятник"}, nullptr,
-     {"Add pendulum", "Добавить маятник"}, false}}},
+     {"Add pendulum", "Добавить маятник"}, true}}},
   {{"&Joints", "&Шарниры"}, {
     {"Rotational1", {"&Rotational", "&Вращательный"}, nullptr,
-     {"Add rotational joint", "Добавить вращательный шарнир"}, false},
+     {"Add rotational joint", "Добавить вращательный шарнир"}, true},
     {"Translational1", {"&Translational", "&Поступательный"}, nullptr,
-     {"Add translational joint", "Добавить поступательный шарнир"}, false}}},
+     {"Add translational joint", "Добавить поступательный шарнир"}, true}}},
   {{"&Torques", "&Моменты"}, {
     {"AnaliticTorque1", {"&Analytic", "&Аналитический"}, nullptr,
-     {"Add analytic torque", "Добавить аналитический момент"}, false},
+     {"Add analytic torque", "Добавить аналитический момент"}, true},
     {"GraphicTorque1", {"&Graphic", "&Графический"}, nullptr,
-     {"Add graphic torque", "Добавить графический момент"}, false}}},
+     {"Add graphic torque", "Добавить графический момент"}, true}}},
   {{"&Forces", "&Силы"}, {
-    {"Spring1", {"&Spring", "&Пружина"}, nullptr, {"Add spring", "Добавить пружину"}, false},
+    {"Spring1", {"&Spring", "&Пружина"}, nullptr, {"Add spring", "Добавить пружину"}, true},
     {"AnaliticForce1", {"&Analytic force", "&Аналитическая сила"}, nullptr,
-     {"Add analytic force", "Добавить аналитическую силу"}, false},
+     {"Add analytic force", "Добавить аналитическую силу"}, true},
     {"GraphicForce1", {"&Graphic force", "&Графическая сила"}, nullptr,
-     {"Add graphic force", "Добавить графическую силу"}, false}}},
+     {"Add graphic force", "Добавить графическую силу"}, true}}},
   // "&Options" would take Alt+O from "&Parameters".
   {{"O&ptions", "&Опции"}, {
     {"NewGraphicWindow1", {"New &graphic window", "Новое &графическое окно"}, "F12",
@@ -102,7 +104,18 @@ const Menu kMenus[] = {
      {"Parameters of the task", "Параметры задачи"}, true},
     kSeparator,
     {"NewAnimationWindow1", {"New animation &window", "&Новое анимационное окно"}, "F11",
-     {"New animation window", "Новое анимационное окно"}, true}}},
+     {"New animation window", "Новое анимационное окно"}, true},
+    kSeparator,
+    {"Undo1", {"&Undo", "&Отменить"}, "Ctrl+Z",
+     {"Undo the last editing step", "Отменить последнее изменение"}, true},
+    {"Redo1", {"&Redo", "&Повторить"}, "Ctrl+Y",
+     {"Redo the editing step undone", "Повторить отменённое изменение"}, true},
+    kSeparator,
+    {"SnapToGrid1", {"&Snap to grid", "&Привязка к сетке"}, "Ctrl+G",
+     {"Put placed points on a grid and directions on 15 degrees",
+      "Ставить точки в узлы сетки, направления - через 15 градусов"}, true},
+    {"ZoomToFit1", {"&Zoom to fit", "&Показать всё"}, "Ctrl+F",
+     {"Show the whole mechanism", "Показать весь механизм"}, true}}},
   {{"First lessons", "Первые уроки"}, {
     {"Lesson11", {"Lesson 1: Simple pendulum", "Урок 1: Простой маятник"}, nullptr,
      {"Lesson 1: Simple pendulum", "Урок 1: Простой маятник"}, false},
@@ -147,6 +160,7 @@ TSDIAppForm::TSDIAppForm(TUserDialogs& dialogs, QWidget* parent)
   createActions();
   createFileCommands();
   createToolBars();
+  createEditing();
   updateTitle();
   m_runStatus = new QLabel(this);
   m_runStatus->setObjectName("RunStatus");
@@ -211,6 +225,47 @@ void TSDIAppForm::createActions() {
   on("Animation1", &TSDIAppForm::Animation1Click);
   on("Assemble1", &TSDIAppForm::Assemble1Click);
   on("About1", &TSDIAppForm::About1Click);
+}
+
+void TSDIAppForm::createEditing() {
+  m_edit = new TEditController(*this, m_document, *m_view, m_dialogs);
+  statusBar()->addWidget(m_edit->modeLabel(), 1);
+  const auto action = [this](const char* name) { return findChild<QAction*>(name); };
+  const std::pair<const char*, int> adders[] = {
+      {"Brick1", kBrickKind},
+      {"Disk1", kWheelKind},
+      {"Pendulum1", kPendulumKind},
+      {"Rotational1", kRotateHingeKind},
+      {"Translational1", kTranslationalHingeKind},
+      {"AnaliticTorque1", kAnaliticTorqueKind},
+      {"GraphicTorque1", kGraphicTorqueKind},
+      {"Spring1", kSpringKind},
+      {"AnaliticForce1", kAnaliticForceKind},
+      {"GraphicForce1", kGraphicForceKind},
+  };
+  for (const auto& [name, kind] : adders) {
+    connect(action(name), &QAction::triggered, this, [this, kind = kind] {
+      guarded(m_dialogs, this, [&] { m_edit->addElement(kind); });
+    });
+  }
+  connect(action("Undo1"), &QAction::triggered, this,
+          [this] { guarded(m_dialogs, this, [&] { m_edit->undo(); }); });
+  connect(action("Redo1"), &QAction::triggered, this,
+          [this] { guarded(m_dialogs, this, [&] { m_edit->redo(); }); });
+  action("Redo1")->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+  action("SnapToGrid1")->setCheckable(true);
+  connect(action("SnapToGrid1"), &QAction::toggled, this,
+          [this](bool on) { m_edit->setSnapToGrid(on); });
+  connect(action("ZoomToFit1"), &QAction::triggered, this, [this] { m_edit->zoomToFit(); });
+  connect(m_edit, &TEditController::historyChanged, this, &TSDIAppForm::updateEditActions);
+  connect(m_edit, &TEditController::taskModified, &m_document, &TTaskDocument::markModified);
+  updateEditActions();
+}
+
+void TSDIAppForm::updateEditActions() {
+  const auto action = [this](const char* name) { return findChild<QAction*>(name); };
+  action("Undo1")->setEnabled(!running() && m_edit->editor().CanUndo());
+  action("Redo1")->setEnabled(!running() && m_edit->editor().CanRedo());
 }
 
 void TSDIAppForm::createToolBars() {
@@ -327,6 +382,7 @@ bool TSDIAppForm::openTask(const QString& path, bool autorun) {
   bool read = false;
   guarded(m_dialogs, this, [&] {
     TMechanism& task = m_document.task;
+    m_edit->editor().CancelPlacing();
     if (!mayClearTask()) return;
     if (task.ElementCount() > 0 || !task.animWindows.empty() || !task.graphWindows.empty()) {
       endFrame();
@@ -345,6 +401,8 @@ bool TSDIAppForm::openTask(const QString& path, bool autorun) {
     }
     read = true;
     placeMainWindow(task.mainWindow);
+    m_edit->taskReplaced();
+    UpdatePositions(task);
     m_view->setView(task.mainView);
     m_document.rebuildShapes();
     if (report.incorrectData)
@@ -368,6 +426,7 @@ void TSDIAppForm::ClearMechanism1Click() {
     }
     if (!maySaveChanges()) return;
     endFrame();
+    m_edit->taskReplaced();
     closeAnimationWindows();
     closeGraphWindows();
     m_document.task.Clear();
@@ -419,12 +478,14 @@ void TSDIAppForm::Assemble1Click() {
       m_dialogs.message(this, Text(MechanismIsEmptyMessage()), MessageIcon::Warning);
       return;
     }
+    m_edit->editor().CancelPlacing();
     const AssembleResult result = AssembleTask(m_document.task);
     if (result.failure) {
       m_dialogs.message(this, Text(result.failure->text), result.failure->icon);
       return;
     }
     m_document.markModified();
+    UpdatePositions(m_document.task);
     m_document.rebuildShapes();
   });
 }
@@ -433,6 +494,7 @@ QString TSDIAppForm::runStatus() const { return m_runStatus->text(); }
 
 void TSDIAppForm::startRun() {
   endFrame();
+  m_edit->editor().CancelPlacing();
   m_run = std::make_unique<TRun>(m_document.task);
   const RunStart start = m_run->Start();
   if (start.failure) {
@@ -511,14 +573,18 @@ void TSDIAppForm::endRun() {
 
 void TSDIAppForm::setRunning(bool running) {
   m_document.running = running;
+  m_edit->setRunning(running);
   const auto action = [this](const char* name) { return findChild<QAction*>(name); };
   // Nothing that changes the task while it runs.
   // A save would write the bodies where the run has moved them.
   for (const char* name : {"Open1", "Save1", "Saveas1", "Clearmechanism1", "NewGraphicWindow1",
-                           "Assemble1", "Parameters1"}) {
+                           "Assemble1", "Parameters1", "Brick1", "Disk1", "Pendulum1",
+                           "Rotational1", "Translational1", "AnaliticTorque1", "GraphicTorque1",
+                           "Spring1", "AnaliticForce1", "GraphicForce1"}) {
     action(name)->setEnabled(!running);
   }
   for (QAction* recent : m_recentActions) recent->setEnabled(!running);
+  updateEditActions();
   action("Animation1")->setText(Text(running ? kStopAnimation : kAnimate));
   action("AnimateButton")->setEnabled(!running);
   action("StopAnimation1")->setEnabled(running);
@@ -680,6 +746,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
     return;
   }
   if (m_run) StopAnimationClick();
+  m_edit->editor().CancelPlacing();
   closeAnimationWindows();
   closeGraphWindows();
   event->accept();

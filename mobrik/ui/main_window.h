@@ -1,9 +1,9 @@
 // The main window of mobrik ("Mechanical constructor"): the mechanism view under the menu and two
 // rows of tool bars (the element commands in the second), menu hints in the status bar.
-// Commands that later versions bring (adding elements, lessons, help) stand disabled.
+// Commands that later versions bring (lessons, help) stand disabled.
 //
 // The File menu's task files (Open, Save, Save As, the recent files, "Save changes?") and the
-// options dialog live in main_window_files.cpp.
+// options dialog live in main_window_files.cpp; editing with the mouse in edit_controller.h.
 //
 // A run (Animate) is driven by a timer, one slice of computing per tick: a frame is computed in
 // slices of at most kRunSliceMs, and the events between slices (Stop, closing windows, moving
@@ -30,6 +30,7 @@ class QLabel;
 namespace mobrik {
 
 class TAnimationWindow;
+class TEditController;
 class TGraphWindow;
 class TMechanismView;
 class THoldButton;
@@ -61,6 +62,8 @@ class TSDIAppForm : public QMainWindow {
   void endFrame();
 
   TTaskDocument& document() { return m_document; }
+  // Editing with the mouse, the menus and the dialogs.
+  TEditController& editing() const { return *m_edit; }
   TMechanismView* view() const { return m_view; }
   const QList<TAnimationWindow*>& animationWindows() const { return m_animationWindows; }
   const QList<TGraphWindow*>& graphWindows() const { return m_graphWindows; }
@@ -115,6 +118,8 @@ class TSDIAppForm : public QMainWindow {
  private:
   void createActions();
   void createToolBars();
+  void createEditing();
+  void updateEditActions();
   TAnimationWindow* addAnimationWindow(int index, bool placed);
   void closeAnimationWindows();
   void animationWindowClosed(TAnimationWindow* window);
@@ -147,6 +152,7 @@ class TSDIAppForm : public QMainWindow {
   TUserDialogs& m_dialogs;
   TTaskDocument m_document;
   TMechanismView* m_view;
+  TEditController* m_edit = nullptr;
   QList<TAnimationWindow*> m_animationWindows;
   QList<THoldButton*> m_holdButtons;
   QList<TGraphWindow*> m_graphWindows;

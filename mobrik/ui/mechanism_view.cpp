@@ -16,6 +16,8 @@ namespace {
 const QColor kBackground(0, 0, 255);
 const QColor kElement(250, 250, 35);
 const QColor kAxes(255, 255, 255);
+const QColor kHighlight(255, 0, 0);
+const QColor kAuxiliary(250, 80, 80);
 
 // Coordinates name pixel cells; their centres are half a pixel further, where a line of one
 // pixel is drawn sharp.
@@ -50,14 +52,16 @@ QColor PaletteColour(int index) {
 }
 
 bool DrawMechanism(QPainter& painter, const TTaskDocument& document, const ViewSettings& view,
-                   const QSize& size) {
+                   const QSize& size, const TEditOverlay& overlay) {
   painter.fillRect(QRect(QPoint(0, 0), size), kBackground);
   painter.setRenderHint(QPainter::Antialiasing, true);
   if (!document.running) drawAxes(painter, view);
 
   const TMechanism& task = document.task;
   const QPen pen(kElement, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const QPen highlight(kHighlight, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   for (int number = 1; number <= task.ElementCount(); ++number) {
+    if (number == overlay.skip) continue;
     const std::vector<TPlacedPrimitive> placed = document.shapes.Place(task, number);
     if (placed.empty()) continue;
     // The whole element is projected first: one that cannot be drawn ends the drawing.
@@ -72,7 +76,7 @@ bool DrawMechanism(QPainter& painter, const TTaskDocument& document, const ViewS
       projected.push_back(std::move(points));
     }
     const bool filled = DrawnFilled(*task.Element(number));
-    painter.setPen(pen);
+    painter.setPen(number == overlay.highlight ? highlight : pen);
     for (std::size_t i = 0; i < placed.size(); ++i) {
       const TComputedPrimitive& primitive = *placed[i].primitive;
       const QPolygonF& points = projected[i];
@@ -91,6 +95,14 @@ bool DrawMechanism(QPainter& painter, const TTaskDocument& document, const ViewS
         }
         start += count;
       }
+    }
+  }
+  if (overlay.lineFrom) {
+    const PixelPoint from = ToPixels(*overlay.lineFrom, view);
+    const PixelPoint to = ToPixels(overlay.lineTo, view);
+    if (Drawable(from) && Drawable(to)) {
+      painter.setPen(QPen(kAuxiliary, 1.0, Qt::DotLine));
+      painter.drawLine(centreOf(from), centreOf(to));
     }
   }
   return true;
@@ -131,7 +143,8 @@ bool TMechanismView::redraw() {
   bool drawn = true;
   {
     QPainter painter(&m_picture);
-    drawn = DrawMechanism(painter, m_document, m_view, size());
+    drawn = DrawMechanism(painter, m_document, m_view, size(),
+                          m_overlay ? m_overlay() : TEditOverlay{});
   }
   update();
   if (!drawn) emit drawingFailed();

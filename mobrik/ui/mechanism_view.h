@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 #include "model/elements.h"
+#include "shapes/element_shapes.h"
 
 class QPainter;
 
@@ -18,11 +22,21 @@ class TTaskDocument;
 // The 16 colours of filled primitives by palette index (0 black ... 15 white).
 QColor PaletteColour(int index);
 
+// What editing adds to the main view: the element under the mouse drawn in the highlight
+// colour, the element being added left out until its places are chosen, and a dotted auxiliary
+// line from a chosen point to the mouse.
+struct TEditOverlay {
+  int highlight = 0;
+  int skip = 0;
+  std::optional<PlanePoint> lineFrom;
+  PlanePoint lineTo;
+};
+
 // Draws the task as seen through `view` on an area of `size` logical pixels: the background,
 // the axes (when no run is active) and every element in list order.  Stops at the first element
 // that leaves the drawable pixel range and returns false.
 bool DrawMechanism(QPainter& painter, const TTaskDocument& document, const ViewSettings& view,
-                   const QSize& size);
+                   const QSize& size, const TEditOverlay& overlay = {});
 
 class TMechanismView : public QWidget {
   Q_OBJECT
@@ -43,6 +57,8 @@ class TMechanismView : public QWidget {
   void pan(int dx, int dy);
   void zoom(int direction);
   void setZoomNeedsElements(bool needs) { m_zoomNeedsElements = needs; }
+  // The main view draws what editing shows (asked at every drawing).
+  void setOverlaySource(std::function<TEditOverlay()> source) { m_overlay = std::move(source); }
 
   // Draws the picture again; false when the drawing was refused (drawingFailed is emitted).
   bool redraw();
@@ -65,6 +81,7 @@ class TMechanismView : public QWidget {
   ViewSettings m_view;
   QImage m_picture;
   bool m_zoomNeedsElements = false;
+  std::function<TEditOverlay()> m_overlay;
 };
 
 }  // namespace mobrik

@@ -89,7 +89,20 @@ class MainWindowTest : public QObject {
                               "Animation1",
                               "NewGraphicWindow1",
                               "Assemble1",
-                              "Parameters1"};
+                              "Parameters1",
+                              "Brick1",
+                              "Disk1",
+                              "Pendulum1",
+                              "Rotational1",
+                              "Translational1",
+                              "AnaliticTorque1",
+                              "GraphicTorque1",
+                              "Spring1",
+                              "AnaliticForce1",
+                              "GraphicForce1",
+                              "SnapToGrid1",
+                              "ZoomToFit1"};
+    // Undo and Redo wait for an editing step.
     int items = 0;
     for (QAction* menu : window->menuBar()->actions()) {
       for (QAction* item : menu->menu()->actions()) {
@@ -98,7 +111,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(item->isEnabled(), working.contains(item->objectName()));
       }
     }
-    QCOMPARE(items, 33);
+    QCOMPARE(items, 37);
     QCOMPARE(action(*window, "Open1")->shortcut(), QKeySequence("F3"));
     QCOMPARE(action(*window, "Exit1")->shortcut(), QKeySequence("Alt+X"));
     QCOMPARE(action(*window, "Defaultview1")->shortcut(), QKeySequence("Alt+D"));
