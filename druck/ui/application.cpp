@@ -7,10 +7,13 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <optional>
 #include <cstring>
 
 #include "ui/main_window.h"
 #include "ui/project_commands.h"
+#include "ui/settings_store.h"
+#include "ui/splash_screen.h"
 
 namespace druck {
 
@@ -35,7 +38,19 @@ int runApplication(int argc, char** argv) {
   if (const qsizetype at = arguments.indexOf("--screenshot"); at >= 0) arguments.remove(at, 2);
   const QString project = ProjectFileFromArguments(arguments, startFolder);
 
+  // The start-up window stands while the windows are made, and goes before the main window
+  // appears.
+  std::optional<TSplashScreen> splash;
+  if (screenshot.isEmpty()) {
+    splash.emplace();
+    splash->show();
+    QApplication::processEvents();
+  }
+  QtSettingsStore settings;
   TMyWindow window;
+  // A screenshot shows the program as it starts for the first time, whatever a user stored.
+  if (screenshot.isEmpty()) window.setSettingsStore(&settings);
+  splash.reset();
   window.show();
   if (!screenshot.isEmpty()) {
     if (!project.isEmpty()) window.projectCommands().OpenProjectFile(project);

@@ -2,7 +2,9 @@
 #include "ui/common_dialogs.h"
 
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace druck {
@@ -32,6 +34,22 @@ class ScreenDialogs : public CommonDialogs {
 CommonDialogs* installed = nullptr;
 
 }  // namespace
+
+bool CommonDialogs::chooseFont(QFont& font, QWidget* parent) {
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, font, parent, "Change font");
+  if (ok) font = chosen;
+  return ok;
+}
+
+void CommonDialogs::previewPrint(QPrinter& printer, QWidget* parent,
+                                 const std::function<void(QPrinter&)>& paint) {
+  QPrintPreviewDialog dialog(&printer, parent);
+  dialog.setWindowTitle("Print preview");
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [&paint](QPrinter* target) { paint(*target); });
+  dialog.exec();
+}
 
 CommonDialogs& commonDialogs() {
   static ScreenDialogs screen;

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QFont;
 class QPrinter;
 class QWidget;
 
@@ -20,6 +23,11 @@ class CommonDialogs {
                                const QString& defaultSuffix) = 0;
   // The printer dialog: false when the user cancelled.  "Print to PDF" works without a printer.
   virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+  // The font dialog, starting at `font`: false when the user cancelled.
+  virtual bool chooseFont(QFont& font, QWidget* parent);
+  // A print preview of what `paint` prints; its print button prints on `printer`.
+  virtual void previewPrint(QPrinter& printer, QWidget* parent,
+                            const std::function<void(QPrinter&)>& paint);
 };
 
 // The dialogs in use: the ones on the screen unless a test installed its own.

@@ -6,7 +6,9 @@
 #include "engine/units.h"
 #include "project/column_inputs.h"
 #include "ui/calculate_tools.h"
+#include "ui/column_width_dialog.h"
 #include "ui/element_pictures.h"
+#include "ui/help_window.h"
 #include "ui/input_windows.h"
 #include "ui/message_service.h"
 #include "ui/project_commands.h"
@@ -15,6 +17,7 @@
 #include "ui/reference_databases.h"
 #include "ui/roughness_dialog.h"
 #include "ui/select_element_dialog.h"
+#include "ui/settings_dialog.h"
 #include "ui/short_display.h"
 #include "ui/table_document.h"
 #include "ui/table_window.h"
@@ -29,6 +32,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +42,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -138,6 +143,20 @@ TMyWindow::TMyWindow(MessageService* messages, QWidget* parent)
     m_shortDisplay->commitEdit();
   });
   m_tableWindow->setProjectActions(m_project->openAction(), m_project->saveAction());
+  connect(m_project, &ProjectCommands::projectFileUsed, this, &TMyWindow::rememberProject);
+
+  m_settingsDialog = new TEinstellungenDlg(m_messages, this);
+  m_columnWidthDialog = new TZellbreiteDlg(
+      m_messages,
+      [this](int titleWidth, int columnWidth) {
+        m_tableWindow->setStandardWidths(titleWidth, columnWidth);
+        m_settings.titleColumnWidth = titleWidth;
+        m_settings.columnWidth = columnWidth;
+        return m_store == nullptr || SaveColumnWidths(*m_store, titleWidth, columnWidth);
+      },
+      this);
+  m_help = new THelpWindow(QString::fromStdString((dataDir() / "help").string()), this);
+  qApp->installEventFilter(new HelpKey(*m_help, this));
 
   createMenus();
   connect(m_tableWindow, &TAusgabe_Fenster::copyToInputsRequested, this,
@@ -369,6 +388,10 @@ void TMyWindow::createMenus() {
   file->addSeparator();
   file->addAction(m_project->exportCsvAction());
   file->addSeparator();
+  m_recentMenu = file->addMenu("Re&cent projects");
+  m_recentMenu->setObjectName("RecentMenu");
+  updateRecentMenu();
+  file->addSeparator();
   file->addAction("E&xit", this, &QWidget::close);
 
   m_editMenu = menuBar()->addMenu("&Edit");
@@ -388,8 +411,20 @@ void TMyWindow::createMenus() {
   m_viewTable->setCheckable(true);
   m_viewShort = view->addAction("Calculation &short display");
   m_viewShort->setCheckable(true);
-  connect(m_viewTable, &QAction::triggered, m_tableWindow, &QWidget::setVisible);
-  connect(m_viewShort, &QAction::triggered, m_shortDisplay, &QWidget::setVisible);
+  // Ctrl+T and Ctrl+K show or hide the two windows from every window of the program.
+  m_viewTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  m_viewShort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  for (const auto& [action, window] : {std::pair<QAction*, QWidget*>{m_viewTable, m_tableWindow},
+                                       {m_viewShort, m_shortDisplay}}) {
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    connect(action, &QAction::triggered, window, [window = window](bool shown) {
+      window->setVisible(shown);
+      if (shown) {
+        window->raise();
+        window->activateWindow();
+      }
+    });
+  }
   connect(m_tableWindow, &TAusgabe_Fenster::visibilityChanged, m_viewTable, &QAction::setChecked);
   connect(m_shortDisplay, &TKurzAnzeige::visibilityChanged, m_viewShort, &QAction::setChecked);
 
@@ -397,10 +432,19 @@ void TMyWindow::createMenus() {
   table->addAction(m_recalculation->changeColumnAction());
   table->addAction(m_recalculation->changeTableAction());
   table->addSeparator();
-  later(table->addAction("&Print table..."));
-  later(table->addAction("Change &font..."));
-  later(table->addAction("Zoom  &in"));
-  later(table->addAction("Zoom &out"));
+  m_printTable = table->addAction("&Print table...", QKeySequence::Print, this,
+                                  [this] { guarded([this] { PrintTableClick(); }); });
+  m_printTable->setShortcutContext(Qt::ApplicationShortcut);
+  m_printTable->setObjectName("PrintTableAction");
+  m_printPreview = table->addAction("Print pre&view...", this,
+                                    [this] { guarded([this] { PrintPreviewClick(); }); });
+  m_tableWindow->setPrintAction(m_printTable);
+  table->addAction("Change &font...", this, [this] { guarded([this] { ChangeFontClick(); }); });
+  QAction* zoomIn = table->addAction("Zoom  &in", QKeySequence::ZoomIn, this,
+                                     [this] { guarded([this] { m_tableWindow->Zoom(1); }); });
+  QAction* zoomOut = table->addAction("Zoom &out", QKeySequence::ZoomOut, this,
+                                      [this] { guarded([this] { m_tableWindow->Zoom(-1); }); });
+  for (QAction* zoom : {zoomIn, zoomOut}) zoom->setShortcutContext(Qt::ApplicationShortcut);
   table->addSeparator();
   m_deleteColumn = table->addAction("&Delete select column", this,
                                     [this] { guarded([this] { m_tableWindow->DeleteColumnClick(); }); });
@@ -410,8 +454,10 @@ void TMyWindow::createMenus() {
     guarded([this] { CopyToEditWindows(m_tableWindow->selectedColumn()); });
   });
   table->addSeparator();
-  later(table->addAction("Change column &width..."));
-  later(table->addAction("Print Calculation Short Displa&y..."));
+  table->addAction("Change column &width...", this,
+                   [this] { guarded([this] { ZellbreiteClick(); }); });
+  m_printShort = table->addAction("Print Calculation Short Displa&y...", this,
+                                  [this] { guarded([this] { PrintShortDisplayClick(); }); });
   connect(table, &QMenu::aboutToShow, this, &TMyWindow::updateMenus);
 
   QMenu* medium = menuBar()->addMenu("&Flow Medium");
@@ -450,9 +496,11 @@ void TMyWindow::createMenus() {
   m_tools->addMenuItems(calculate);
 
   QMenu* extras = menuBar()->addMenu("&Extras");
-  later(extras->addAction("&Settings..."));
+  extras->addAction("&Settings...", this, [this] { guarded([this] { EinstellungenClick(); }); });
   QMenu* help = menuBar()->addMenu("&Help");
-  later(help->addAction("&Index"));
+  // F1 itself opens the page of whichever window is active (HelpKey); the item opens the
+  // contents.
+  help->addAction("&Index\tF1", this, [this] { guarded([this] { HelpIndexClick(); }); });
 }
 
 // ---- the panels and the inputs they hold ------------------------------------------------------
@@ -709,6 +757,9 @@ void TMyWindow::updateMenus() {
   m_deleteColumn->setEnabled(!table.isEmpty());
   m_copyTable->setEnabled(!table.isEmpty());
   m_copyToInputs->setEnabled(table.isCalculationColumn(m_tableWindow->selectedColumn()));
+  for (QAction* action : {m_printTable, m_printPreview, m_printShort}) {
+    action->setEnabled(!table.isEmpty());
+  }
 }
 
 void TMyWindow::updateEditMenu() {
@@ -721,6 +772,52 @@ void TMyWindow::updateEditMenu() {
   m_paste->setEnabled(edit != nullptr && !edit->isReadOnly() && clip != nullptr && clip->hasText());
 }
 
+void TMyWindow::placeWindows() {
+  if (m_sideWindowsPlaced) return;
+  const ProgramSettings& s = m_settings;
+  QScreen* screen = this->screen();
+  if (s.mainWindow) {
+    if (QScreen* at = QGuiApplication::screenAt({s.mainWindow->left, s.mainWindow->top})) {
+      screen = at;
+    }
+  }
+  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+  if (!s.mainWindow || !s.tableWindow || !s.shortDisplay) {
+    // No stored places: the main window at the top left of the free screen area, the others
+    // around it (placeSideWindows).
+    if (!area.isEmpty()) move(area.topLeft());
+    placeSideWindows();
+    return;
+  }
+  m_sideWindowsPlaced = true;
+  // Stored places are taken as they are, but every window is kept inside the free screen area
+  // (the screen may be smaller than it was, or another one).
+  const QSize decoration = (frameGeometry().size() - size()).expandedTo(QSize(0, 30));
+  placeOnScreen(this, {s.mainWindow->left, s.mainWindow->top}, area, decoration);
+  for (const auto& [window, place] :
+       {std::pair<QWidget*, WindowPlace>{m_tableWindow, *s.tableWindow},
+        {m_shortDisplay, *s.shortDisplay}}) {
+    if (place.width > 0 && place.height > 0) {
+      window->resize(QSize(place.width, place.height).expandedTo(window->minimumSizeHint()));
+    }
+    placeOnScreen(window, {place.left, place.top}, area, decoration);
+  }
+  if (s.shortDisplayColumns) {
+    for (int i = 0; i < 4; ++i) {
+      const int width = (*s.shortDisplayColumns)[static_cast<std::size_t>(i)];
+      if (width > 0 && width <= kMostColumnWidth) m_shortDisplay->list()->setColumnWidth(i, width);
+    }
+  }
+  const QRect frame = frameGeometry();
+  const int right = frame.right() + 8;
+  placeOnScreen(m_gasWindow, {right, frame.top() + 140}, area, decoration);
+  placeOnScreen(m_surfaceWindow, {right, frame.top()}, area, decoration);
+  placeOnScreen(m_branchWindow, {right, frame.top()}, area, decoration);
+  m_tableWindow->show();
+  raise();
+  activateWindow();
+}
+
 void TMyWindow::placeSideWindows() {
   // The first time the main window appears, the table window appears below it.
   if (m_sideWindowsPlaced) return;
@@ -730,19 +827,25 @@ void TMyWindow::placeSideWindows() {
   // The window manager's frame of a window not yet shown is unknown: take the main window's, and
   // at least room for a title bar.
   const QSize decoration = (frame.size() - size()).expandedTo(QSize(0, 30));
-  // The table window shows every row: below the main window where that leaves room for it, else
-  // beside it where a label column and a calculation fit, else as low on the screen as it fits,
-  // over the lower part of the main window.
-  m_tableWindow->resize(m_tableWindow->width(), m_tableWindow->fullHeight());
+  // The table window shows every row below the main window where that leaves room for it, else
+  // beside it where a label column and a calculation fit, else below it with the room that is
+  // left when that shows a third of the rows; only on a screen too small for that it lies over
+  // the lower part of the main window.  No window covers the title bar of another.
+  const int full = m_tableWindow->fullHeight();
+  m_tableWindow->resize(m_tableWindow->width(), full);
   const int below = screen.bottom() - frame.bottom() - 8 - decoration.height();
   const int right = frame.right() + 8;
   const int roomBeside = screen.right() + 1 - right - decoration.width();
-  if (screen.isEmpty() || below >= m_tableWindow->height() ||
-      roomBeside < m_tableWindow->leastWidth()) {
+  if (screen.isEmpty() || below >= full) {
     placeOnScreen(m_tableWindow, {frame.left(), frame.bottom() + 8}, screen, decoration);
-  } else {
+  } else if (roomBeside >= m_tableWindow->leastWidth()) {
     m_tableWindow->resize(std::min(m_tableWindow->width(), roomBeside), m_tableWindow->height());
     placeOnScreen(m_tableWindow, {right, screen.top()}, screen, decoration);
+  } else if (below >= full / 3) {
+    m_tableWindow->resize(m_tableWindow->width(), below);
+    placeOnScreen(m_tableWindow, {frame.left(), frame.bottom() + 8}, screen, decoration);
+  } else {
+    placeOnScreen(m_tableWindow, {frame.left(), frame.bottom() + 8}, screen, decoration);
   }
   // The short display takes the room right of the main window where that is wide enough.
   const int roomRight = screen.right() + 1 - right - decoration.width();
@@ -761,7 +864,13 @@ void TMyWindow::placeSideWindows() {
 
 void TMyWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  placeSideWindows();
+  // The first time the window appears, the settings of the last run come back first, so that
+  // the windows open where they were.
+  if (!m_settingsLoaded) {
+    m_settingsLoaded = true;
+    if (m_store != nullptr) LoadProgramSettings();
+  }
+  placeWindows();
   m_gasWindow->setVisible(m_gas->isChecked());
   showExtraWindows();
 }
@@ -772,8 +881,11 @@ void TMyWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The settings are written whatever the saving choice; a failure is reported, and the
+  // program ends all the same.
+  if (m_store != nullptr) SaveProgramSettings();
   for (QWidget* window : std::initializer_list<QWidget*>{
-           m_tableWindow, m_shortDisplay, m_gasWindow, m_surfaceWindow, m_branchWindow}) {
+           m_tableWindow, m_shortDisplay, m_gasWindow, m_surfaceWindow, m_branchWindow, m_help}) {
     window->close();
   }
   event->accept();

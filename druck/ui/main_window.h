@@ -8,8 +8,10 @@
 #include "engine/medium_inputs.h"
 #include "engine/messages.h"
 #include "project/input_snapshot.h"
+#include "project/program_settings.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 
@@ -36,7 +38,9 @@ class TBen_Daba_Dlg;
 class TBen_Daba_Dlg2;
 class TBtnBottomDlg;
 class TDaDruDialog;
+class TEinstellungenDlg;
 class TGasdaten;
+class THelpWindow;
 class TKurzAnzeige;
 class TLuftDialog;
 class TMedienDialog;
@@ -44,6 +48,7 @@ class TRauDialog;
 class TSattdampfDialog;
 class TStoffwerteGaseNeu;
 class TWasser_Dialog;
+class TZellbreiteDlg;
 class TZusatzElementfenster;
 class TZusatzVolumenstromfenster;
 
@@ -119,6 +124,37 @@ class TMyWindow : public QMainWindow {
   // The pump and line-sizing tools of the "&Calculate" menu.
   CalculateTools* calculateTools() const { return m_tools; }
 
+  // ---- settings, printing, help --------------------------------------------------------------
+  // Where the settings are kept; nullptr (as in most tests) keeps them nowhere.  The program
+  // sets the user's settings file before the window is first shown.
+  void setSettingsStore(SettingsStore* store);
+  // Reads the settings and shows them (done when the window is first shown).
+  void LoadProgramSettings();
+  // Writes every setting, whatever the saving choice; false after the message when that failed.
+  bool SaveProgramSettings();
+  // The settings as the windows show them now.
+  ProgramSettings currentSettings() const;
+  // How the last load went.
+  SettingsLoad settingsLoad() const { return m_settingsLoad; }
+  // "&Settings...": the settings dialog; "&OK" applies the units, decimals and choices.
+  void EinstellungenClick();
+  // "Change column &width...".
+  void ZellbreiteClick();
+  // "&Print table...", "Print pre&view...", "Print Calculation Short Displa&y...".
+  void PrintTableClick();
+  void PrintPreviewClick();
+  void PrintShortDisplayClick();
+  // "Change &font...", "Zoom  &in", "Zoom &out".
+  void ChangeFontClick();
+  // "&Index" (F1 in the main window): the help.
+  void HelpIndexClick();
+  TEinstellungenDlg* settingsDialog() const { return m_settingsDialog; }
+  TZellbreiteDlg* columnWidthDialog() const { return m_columnWidthDialog; }
+  THelpWindow* helpWindow() const { return m_help; }
+  // The recent projects, newest first.
+  QStringList recentProjects() const { return m_recent; }
+  QMenu* recentMenu() const { return m_recentMenu; }
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -140,6 +176,10 @@ class TMyWindow : public QMainWindow {
   void showMessages(const Messages& messages);
   void updateMenus();
   void updateEditMenu();
+  void updateRecentMenu();
+  void rememberProject(const QString& fileName);
+  void applySettings(const ProgramSettings& settings);
+  void placeWindows();
   void placeSideWindows();
   void flowKindChanged(int kind);
   void viscosityKindChanged(int kind);
@@ -211,6 +251,20 @@ class TMyWindow : public QMainWindow {
   QAction* m_deleteColumn = nullptr;
   QAction* m_copyTable = nullptr;
   QAction* m_copyToInputs = nullptr;
+  QAction* m_printTable = nullptr;
+  QAction* m_printPreview = nullptr;
+  QAction* m_printShort = nullptr;
+  QMenu* m_recentMenu = nullptr;
+
+  // Settings and help.
+  SettingsStore* m_store = nullptr;
+  ProgramSettings m_settings;  // the choices of the settings dialog and the column widths
+  SettingsLoad m_settingsLoad = SettingsLoad::Defaults;
+  bool m_settingsLoaded = false;
+  QStringList m_recent;
+  TEinstellungenDlg* m_settingsDialog = nullptr;
+  TZellbreiteDlg* m_columnWidthDialog = nullptr;
+  THelpWindow* m_help = nullptr;
 };
 
 }  // namespace druck

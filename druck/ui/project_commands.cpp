@@ -111,6 +111,14 @@ void ProjectCommands::OpenProject() {
   if (!fileName.isEmpty()) OpenProjectFile(fileName);
 }
 
+void ProjectCommands::OpenRecentProject(const QString& fileName) {
+  m_commitEdits();
+  if (!m_document.table().isEmpty() && !mayReplace("attention!", "Save existing project?")) {
+    return;
+  }
+  OpenProjectFile(fileName);
+}
+
 bool ProjectCommands::OpenProjectFile(const QString& fileName) {
   const QString path = absolute(fileName);
   ProjectRead read = LoadProject(systemPath(path), m_document.table().output().decimalPlaces);
@@ -122,6 +130,7 @@ bool ProjectCommands::OpenProjectFile(const QString& fileName) {
   m_document.edit() = std::move(*read.table);
   m_document.notifyChanged();
   for (const Message& message : read.messages) m_messages.inform(&m_window, message);
+  emit projectFileUsed(path);
   return true;
 }
 
@@ -170,6 +179,7 @@ bool ProjectCommands::saveTo(const QString& fileName) {
   table.setProjectName(path.toStdString());
   table.setModified(false);
   m_document.notifyChanged();
+  emit projectFileUsed(path);
   return true;
 }
 

@@ -50,8 +50,14 @@ class ProjectCommands : public QObject {
   void ExportTableCsv();
   // Opens `fileName`; the current project stays when the file cannot be read.  True when opened.
   bool OpenProjectFile(const QString& fileName);
+  // A recent project: after the save question, `fileName`.
+  void OpenRecentProject(const QString& fileName);
   // The question at exit for a modified project: true when the program may close.
   bool MayClose();
+
+ signals:
+  // A project file was opened or written (its absolute name), for the list of recent projects.
+  void projectFileUsed(const QString& fileName);
 
  private:
   // The save question before the table is replaced: true when the caller may go on.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -168,6 +169,16 @@ void TKurzAnzeige::showEvent(QShowEvent* event) {
 void TKurzAnzeige::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   emit visibilityChanged(false);
+}
+
+void TKurzAnzeige::keyPressEvent(QKeyEvent* event) {
+  // Escape that no editor took closes the window (View > Calculation short display brings it
+  // back).
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace druck

@@ -41,6 +41,7 @@ class TKurzAnzeige : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void specificationEdited(QTableWidgetItem* item);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -19,6 +20,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -154,7 +156,10 @@ int widestLabel(const QFontMetrics& metrics) {
 }  // namespace
 
 TAusgabe_Fenster::TAusgabe_Fenster(TableDocument& document, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), m_document(document) {
+    : QMainWindow(parent, Qt::Window),
+      m_document(document),
+      m_titleWidth(kDefaultTitleColumnWidth),
+      m_columnWidth(kDefaultColumnWidth) {
   setObjectName("Ausgabe_Fenster");
   m_model = new CalcTableModel(document, this);
   m_grid = new CalcTableView(this);
@@ -268,6 +273,51 @@ void TAusgabe_Fenster::setProjectActions(QAction* open, QAction* save) {
   m_save = save;
 }
 
+void TAusgabe_Fenster::setPrintAction(QAction* print) { m_tools->insertAction(m_delete, print); }
+
+void TAusgabe_Fenster::setStandardWidths(int titleWidth, int columnWidth) {
+  m_titleWidth = std::clamp(titleWidth, 1, kMaxColumnWidth);
+  m_columnWidth = std::clamp(columnWidth, 1, kMaxColumnWidth);
+  m_grid->horizontalHeader()->setDefaultSectionSize(m_columnWidth);
+  CalcTable& table = m_document.edit();
+  for (int column = 0; column < table.columnCount(); ++column) table.setColumnWidth(column, 0);
+  refresh();
+}
+
+QFont TAusgabe_Fenster::tableFont() const { return m_grid->font(); }
+
+void TAusgabe_Fenster::ChangeFont(const QFont& font) {
+  TableFormat format = m_document.table().format();
+  const int oldSize = format.font.sizePt;
+  format.font.name = font.family().toStdString();
+  format.font.sizePt = std::clamp(font.pointSize() > 0 ? font.pointSize() : oldSize,
+                                  kMinFontSize, kMaxFontSize);
+  format.font.bold = font.bold();
+  format.font.italic = font.italic();
+  format.font.underline = font.underline();
+  format.font.strikeOut = font.strikeOut();
+  if (oldSize > 0) {
+    format.rowHeight = static_cast<int>(
+        std::lround(static_cast<double>(format.rowHeight) * format.font.sizePt / oldSize));
+  }
+  m_document.edit().setFormat(format);
+  m_document.edit().setModified(true);
+  m_document.notifyChanged();
+}
+
+void TAusgabe_Fenster::Zoom(int points) {
+  TableFormat format = m_document.table().format();
+  const int oldSize = format.font.sizePt > 0 ? format.font.sizePt : kStandardFontSize;
+  const int newSize = std::clamp(oldSize + points, kMinFontSize, kMaxFontSize);
+  if (newSize == oldSize) return;
+  format.font.sizePt = newSize;
+  format.rowHeight =
+      static_cast<int>(std::lround(static_cast<double>(format.rowHeight) * newSize / oldSize));
+  m_document.edit().setFormat(format);
+  m_document.edit().setModified(true);
+  m_document.notifyChanged();
+}
+
 int TAusgabe_Fenster::fullHeight() const {
   const int frame = 2 * m_grid->frameWidth();
   return m_tools->sizeHint().height() + m_grid->horizontalHeader()->sizeHint().height() +
@@ -277,7 +327,7 @@ int TAusgabe_Fenster::fullHeight() const {
 }
 
 int TAusgabe_Fenster::leastWidth() const {
-  return m_grid->verticalHeader()->width() + kDefaultColumnWidth +
+  return m_grid->verticalHeader()->width() + m_columnWidth +
          m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth();
 }
 
@@ -319,7 +369,7 @@ void TAusgabe_Fenster::applyFormat() {
   // The title column is as wide as the project asks, and never narrower than its longest label.
   const int title = m_document.table().columnWidth(0);
   rows->setFixedWidth(std::max(title > 0 ? std::min(title, kMaxColumnWidth)
-                                         : kDefaultTitleColumnWidth,
+                                         : m_titleWidth,
                                widestLabel(metrics) + 16));
 }
 
@@ -353,7 +403,7 @@ void TAusgabe_Fenster::refresh() {
   for (int column = 0; column < m_model->columnCount(); ++column) {
     const int stored = table.columnWidth(column + 1);
     m_grid->resizeColumnToContents(column);
-    const int least = stored > 0 ? std::min(stored, kMaxColumnWidth) : kDefaultColumnWidth;
+    const int least = stored > 0 ? std::min(stored, kMaxColumnWidth) : m_columnWidth;
     if (m_grid->columnWidth(column) < least) m_grid->setColumnWidth(column, least);
   }
   m_fitting = false;
@@ -399,6 +449,15 @@ void TAusgabe_Fenster::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   placeCornerLabel();
   emit visibilityChanged(true);
+}
+
+void TAusgabe_Fenster::keyPressEvent(QKeyEvent* event) {
+  // Escape that no cell editor took closes the window (View > Calculation table brings it back).
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void TAusgabe_Fenster::hideEvent(QHideEvent* event) {

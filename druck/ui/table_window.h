@@ -29,6 +29,22 @@ class TAusgabe_Fenster : public QMainWindow {
 
   // Puts the project commands "Open project" and "Save project" at the front of the toolbar.
   void setProjectActions(QAction* open, QAction* save);
+  // Puts "Print table" into the toolbar.
+  void setPrintAction(QAction* print);
+
+  // The width of the title column and the width every other column has unless the project
+  // gives it its own (the column width dialog and the settings).  Setting them drops the
+  // project's own widths, so every column shows the new width.
+  void setStandardWidths(int titleWidth, int columnWidth);
+  int titleWidth() const { return m_titleWidth; }
+  int standardColumnWidth() const { return m_columnWidth; }
+
+  // The table's font: the font dialog's choice, and one point larger or smaller with the row
+  // height scaled alike; both are kept with the project.
+  void ChangeFont(const QFont& font);
+  void Zoom(int points);
+  // The font the table is shown in.
+  QFont tableFont() const;
   // The widths the window shows become the project's (before it is saved).
   void storeColumnWidths();
   // The height that shows every row of the table, and the width that shows the labels and one
@@ -62,6 +78,7 @@ class TAusgabe_Fenster : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void refresh();
@@ -79,6 +96,8 @@ class TAusgabe_Fenster : public QMainWindow {
   QFont m_standardFont;
   QAction* m_delete;
   QAction* m_save = nullptr;
+  int m_titleWidth;
+  int m_columnWidth;
   bool m_fitting = false;  // the window itself sets the widths
   QAction* m_copy;
   QAction* m_copyToInputs;

@@ -351,13 +351,17 @@ class ProjectCommandsTest : public QObject {
     }
   }
 
-  // The table window shows every row at its first size, whatever the screen: on a screen of 768
-  // pixels the 25 rows fit.
+  // The table window's full height shows every row and fits a screen of 768 pixels.  (At the
+  // first start it gets that height where the screen leaves room for it beside or below the
+  // main window; where it goes on a smaller screen is tested with the other windows' places.)
   void theTableWindowShowsEveryRow() {
     Program p;
     TAusgabe_Fenster* table = p.window.tableWindow();
     QTableView* grid = table->grid();
-    QVERIFY(table->height() <= 768 - 40);
+    QVERIFY(table->fullHeight() <= 768 - 40);
+    table->resize(table->width(), table->fullHeight());
+    QApplication::sendPostedEvents();
+    QTest::qWait(1);
     const int lastRow = kTableRows - 2;  // row 24 of the table is the view's row 23
     QVERIFY(grid->rowViewportPosition(lastRow) + grid->rowHeight(lastRow) <=
             grid->viewport()->height());
