@@ -73,6 +73,10 @@ void keepPlace(QWidget* widget) {
   widget->setSizePolicy(policy);
 }
 
+// The room of a window manager's frame before the frame is known (the main window is placed
+// before it is shown): a title bar and borders, rather too much than too little.
+constexpr QSize kUnknownDecoration(10, 34);
+
 // Moves a window (its frame) to `topLeft`, or as near to it as keeps the whole window on
 // `screen`; a window larger than the screen is made smaller first where it can be resized.
 // `decoration` is the room of the window manager's frame around the window.
@@ -772,28 +776,43 @@ void TMyWindow::updateEditMenu() {
   m_paste->setEnabled(edit != nullptr && !edit->isReadOnly() && clip != nullptr && clip->hasText());
 }
 
+QRect TMyWindow::freeScreenArea() const {
+  QScreen* screen = this->screen();
+  if (m_settings.mainWindow) {
+    const QPoint stored(m_settings.mainWindow->left, m_settings.mainWindow->top);
+    if (QScreen* at = QGuiApplication::screenAt(stored)) screen = at;
+  }
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+bool TMyWindow::placesStored() const {
+  return m_settings.mainWindow && m_settings.tableWindow && m_settings.shortDisplay;
+}
+
+void TMyWindow::placeMainWindow() {
+  // Where it was, kept inside the free screen area (the screen may be smaller now, or another
+  // one); the first time at the top left of the free area.
+  const QRect area = freeScreenArea();
+  if (area.isEmpty()) return;
+  if (placesStored()) {
+    placeOnScreen(this, {m_settings.mainWindow->left, m_settings.mainWindow->top}, area,
+                  kUnknownDecoration);
+  } else {
+    move(area.topLeft());
+  }
+}
+
 void TMyWindow::placeWindows() {
   if (m_sideWindowsPlaced) return;
   const ProgramSettings& s = m_settings;
-  QScreen* screen = this->screen();
-  if (s.mainWindow) {
-    if (QScreen* at = QGuiApplication::screenAt({s.mainWindow->left, s.mainWindow->top})) {
-      screen = at;
-    }
-  }
-  const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
-  if (!s.mainWindow || !s.tableWindow || !s.shortDisplay) {
-    // No stored places: the main window at the top left of the free screen area, the others
-    // around it (placeSideWindows).
-    if (!area.isEmpty()) move(area.topLeft());
+  const QRect area = freeScreenArea();
+  if (!placesStored()) {
     placeSideWindows();
     return;
   }
   m_sideWindowsPlaced = true;
-  // Stored places are taken as they are, but every window is kept inside the free screen area
-  // (the screen may be smaller than it was, or another one).
-  const QSize decoration = (frameGeometry().size() - size()).expandedTo(QSize(0, 30));
-  placeOnScreen(this, {s.mainWindow->left, s.mainWindow->top}, area, decoration);
+  // Stored places are taken as they are, but every window is kept inside the free screen area.
+  const QSize decoration = windowDecoration();
   for (const auto& [window, place] :
        {std::pair<QWidget*, WindowPlace>{m_tableWindow, *s.tableWindow},
         {m_shortDisplay, *s.shortDisplay}}) {
@@ -808,7 +827,7 @@ void TMyWindow::placeWindows() {
       if (width > 0 && width <= kMostColumnWidth) m_shortDisplay->list()->setColumnWidth(i, width);
     }
   }
-  const QRect frame = frameGeometry();
+  const QRect frame = outerFrame();
   const int right = frame.right() + 8;
   placeOnScreen(m_gasWindow, {right, frame.top() + 140}, area, decoration);
   placeOnScreen(m_surfaceWindow, {right, frame.top()}, area, decoration);
@@ -818,15 +837,25 @@ void TMyWindow::placeWindows() {
   activateWindow();
 }
 
+QSize TMyWindow::windowDecoration() const {
+  const QSize known = frameGeometry().size() - size();
+  return known.isEmpty() ? kUnknownDecoration : known.expandedTo(QSize(0, 20));
+}
+
+QRect TMyWindow::outerFrame() const {
+  // The frame the window manager draws around the main window, where it is not known yet.
+  const QRect frame = frameGeometry();
+  if (frame != geometry()) return frame;
+  return QRect(frame.topLeft(), frame.size() + kUnknownDecoration);
+}
+
 void TMyWindow::placeSideWindows() {
   // The first time the main window appears, the table window appears below it.
   if (m_sideWindowsPlaced) return;
   m_sideWindowsPlaced = true;
-  const QRect frame = frameGeometry();
-  const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : QRect();
-  // The window manager's frame of a window not yet shown is unknown: take the main window's, and
-  // at least room for a title bar.
-  const QSize decoration = (frame.size() - size()).expandedTo(QSize(0, 30));
+  const QRect screen = freeScreenArea();
+  const QSize decoration = windowDecoration();
+  const QRect frame = outerFrame();
   // The table window shows every row below the main window where that leaves room for it, else
   // beside it where a label column and a calculation fit, else below it with the room that is
   // left when that shows a third of the rows; only on a screen too small for that it lies over
@@ -862,14 +891,19 @@ void TMyWindow::placeSideWindows() {
   activateWindow();
 }
 
-void TMyWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
+void TMyWindow::setVisible(bool visible) {
   // The first time the window appears, the settings of the last run come back first, so that
   // the windows open where they were.
-  if (!m_settingsLoaded) {
+  if (visible && !m_settingsLoaded) {
     m_settingsLoaded = true;
     if (m_store != nullptr) LoadProgramSettings();
+    placeMainWindow();
   }
+  QMainWindow::setVisible(visible);
+}
+
+void TMyWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
   placeWindows();
   m_gasWindow->setVisible(m_gas->isChecked());
   showExtraWindows();

@@ -155,6 +155,11 @@ class TMyWindow : public QMainWindow {
   QStringList recentProjects() const { return m_recent; }
   QMenu* recentMenu() const { return m_recentMenu; }
 
+ public:
+  // The first time the window is shown, the settings of the last run are loaded and the main
+  // window is placed before it appears, so that the window manager puts it there.
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -179,6 +184,11 @@ class TMyWindow : public QMainWindow {
   void updateRecentMenu();
   void rememberProject(const QString& fileName);
   void applySettings(const ProgramSettings& settings);
+  QRect freeScreenArea() const;
+  bool placesStored() const;
+  QSize windowDecoration() const;
+  QRect outerFrame() const;
+  void placeMainWindow();
   void placeWindows();
   void placeSideWindows();
   void flowKindChanged(int kind);
