@@ -421,7 +421,12 @@ void TMyWindow::createMenus() {
   for (const auto& [action, window] : {std::pair<QAction*, QWidget*>{m_viewTable, m_tableWindow},
                                        {m_viewShort, m_shortDisplay}}) {
     action->setShortcutContext(Qt::ApplicationShortcut);
-    connect(action, &QAction::triggered, window, [window = window](bool shown) {
+    connect(action, &QAction::triggered, window, [action = action, window = window](bool shown) {
+      // A window that is open behind another comes to the front instead of closing.
+      if (!shown && !window->isActiveWindow()) {
+        action->setChecked(true);
+        shown = true;
+      }
       window->setVisible(shown);
       if (shown) {
         window->raise();

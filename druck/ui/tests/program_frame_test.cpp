@@ -580,6 +580,24 @@ class ProgramFrameTest : public QObject {
     QVERIFY(*f1.done);
   }
 
+  // Escape closes the table window and the short display; Ctrl+T and Ctrl+K bring them back.
+  void theKeyboardClosesAndBringsBackTheWindows() {
+    TMyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.tableWindow()->isVisible());
+    QTest::keyClick(window.tableWindow()->grid(), Qt::Key_Escape);
+    QVERIFY(!window.tableWindow()->isVisible());
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(window.tableWindow()->isVisible());
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(window.shortDisplay()->isVisible());
+    QTest::keyClick(window.shortDisplay()->list(), Qt::Key_Escape);
+    QVERIFY(!window.shortDisplay()->isVisible());
+  }
+
   // Every page exists, every link of a page leads to a page, and every window has a page.
   void theHelpPagesHoldTogether() {
     TMyWindow window;
