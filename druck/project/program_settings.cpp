@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <tuple>
 
 namespace druck {
 namespace {
@@ -126,16 +125,7 @@ void writePlace(SettingsStore& store, std::string_view prefix,
   writeNumber(store, kWindowSection, name + "_Height", p.height);
 }
 
-auto fieldsOf(const MediumPanel& m) {
-  return std::tie(m.name, m.isGas, m.flowKind, m.flowText, m.flowUnit, m.densityText,
-                  m.densityUnit, m.viscosityKind, m.viscosityText, m.viscosityUnit,
-                  m.pressureText, m.pressureUnit, m.temperatureInText, m.temperatureInUnit,
-                  m.temperatureOutText, m.temperatureOutUnit);
-}
-
 }  // namespace
-
-bool operator==(const MediumPanel& a, const MediumPanel& b) { return fieldsOf(a) == fieldsOf(b); }
 
 LoadedSettings LoadSettings(const SettingsStore& store) {
   LoadedSettings loaded;

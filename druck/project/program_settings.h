@@ -30,9 +30,6 @@ class SettingsStore {
   virtual bool flush() = 0;
 };
 
-// Two medium panels that show the same (every text, choice and the gas data).
-bool operator==(const MediumPanel& a, const MediumPanel& b);
-
 // A window's place on the screen in pixels; width and height 0 for a window whose size is not
 // stored (the main window has a fixed size).
 struct WindowPlace {

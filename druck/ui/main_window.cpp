@@ -166,6 +166,7 @@ TMyWindow::TMyWindow(MessageService* messages, QWidget* parent)
   connect(m_tableWindow, &TAusgabe_Fenster::copyToInputsRequested, this,
           [this](int column) { guarded([&] { CopyToEditWindows(column); }); });
   connect(m_document, &TableDocument::changed, this, &TMyWindow::updateMenus);
+  connect(m_tableWindow, &TAusgabe_Fenster::currentColumnChanged, this, &TMyWindow::updateMenus);
 
   showElement(InitialElementPanel());
   showMedium(MediumPanel{});
@@ -383,9 +384,6 @@ QWidget* TMyWindow::createMediumPanel() {
 }
 
 void TMyWindow::createMenus() {
-  // Menu items of tools that come with their own windows stay disabled until those exist.
-  auto later = [](QAction* action) { action->setEnabled(false); };
-
   QMenu* file = menuBar()->addMenu("&File");
   file->addActions({m_project->newAction(), m_project->openAction(), m_project->saveAction(),
                     m_project->saveAsAction()});
