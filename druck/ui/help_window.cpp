@@ -47,6 +47,7 @@ const QHash<QString, QString>& pages() {
       {"RauDialog2", "recalculation.html"},
       {"Anlagenkennlinie_Dlg", "curve.html"},
       {"Diagramm", "curve.html"},
+      {"Kurve", "curve.html"},
       {"PSchnellAuslegung", "pump.html"},
       {"PSchnellAusgabe", "pump.html"},
       {"Nennw_Fl_Dlg", "tools.html#economic"},

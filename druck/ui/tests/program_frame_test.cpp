@@ -110,6 +110,15 @@ class TestDialogs : public AnsweringDialogs {
   int previews = 0;
 };
 
+// A settings store that reads nothing and cannot keep what is written (a full disk, a folder
+// without rights).
+class UnwritableStore : public SettingsStore {
+ public:
+  std::optional<std::string> read(std::string_view, std::string_view) const override { return {}; }
+  void write(std::string_view, std::string_view, std::string_view) override {}
+  bool flush() override { return false; }
+};
+
 int pdfPages(const QString& pdf) {
   const QString info = poppler("pdfinfo", {pdf});
   const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);
@@ -687,6 +696,26 @@ class ProgramFrameTest : public QObject {
     QCOMPARE(ini.value("Fenster/KA_Width").toInt(), 500);
     QCOMPARE(ini.value("Fenster/HF_Left").toInt(), window.x());
     QCOMPARE(ini.value("Fenster/AF_Height").toInt(), window.tableWindow()->height());
+  }
+
+  // Settings that cannot be written are reported, and the program goes on (and ends).
+  void unwritableSettingsAreReported() {
+    UnwritableStore store;
+    AnsweringMessages messages;
+    TMyWindow window(&messages);
+    window.setSettingsStore(&store);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TZellbreiteDlg* dialog = window.columnWidthDialog();
+    WhenShown standard(dialog, [dialog] {
+      QTest::mouseClick(dialog->standardButton(), Qt::LeftButton);
+    });
+    window.ZellbreiteClick();
+    QVERIFY(*standard.done);
+    QCOMPARE(messages.texts(), QStringList{"It was not possible to save the settings!"});
+    QVERIFY(window.close());
+    QCOMPARE(messages.texts(), (QStringList{"It was not possible to save the settings!",
+                                            "It was not possible to save the actual settings!"}));
   }
 
   // Stored places beyond today's screen are brought back into the free screen area.
