@@ -607,6 +607,29 @@ class ProgramFrameTest : public QObject {
     QVERIFY(!window.shortDisplay()->isVisible());
   }
 
+  // Tab goes through the main window's fields in the order they are shown: the element panel
+  // top to bottom with its buttons, then the medium panel.
+  void tabFollowsTheVisualOrder() {
+    TMyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList chain;
+    QWidget* widget = edit(window, "Va1_Edit");
+    while (chain.size() < 23) {
+      if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible()) {
+        chain << widget->objectName();
+      }
+      widget = widget->nextInFocusChain();
+    }
+    QCOMPARE(chain, (QStringList{"Va1_Edit", "Va1_Einheit", "Va2_Edit", "Va2_Einheit",
+                                 "Anzahl_Edit", "Berechnungsschalter", "Elementwahl",
+                                 "ZetaDatenbankBtn", "InfoRohrBtn", "Medium_Edit",
+                                 "Stromart_Combo", "Menge_Edit", "Menge_Einheit", "Dichte_Edit",
+                                 "Dichte_Einheit", "Viskoart_Combo", "Visko_Edit",
+                                 "Visko_Einheit", "Fluessig_Radio", "Gas_Radio", "Wasser_Btn",
+                                 "Medien_Btn", "Luft_Btn"}));
+  }
+
   // Every page exists, every link of a page leads to a page, and every window has a page.
   void theHelpPagesHoldTogether() {
     TMyWindow window;
