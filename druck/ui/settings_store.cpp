@@ -31,8 +31,12 @@ QtSettingsStore::~QtSettingsStore() = default;
 std::optional<std::string> QtSettingsStore::read(std::string_view section,
                                                  std::string_view name) const {
   const QVariant value = m_settings->value(key(section, name));
-  // A value a hand edit turned into a list (an unquoted comma) is no text of ours.
-  if (!value.isValid() || value.typeId() != QMetaType::QString) return std::nullopt;
+  if (!value.isValid()) return std::nullopt;
+  // A decimal comma typed into the file by hand without quotes reads as a list: it is one text.
+  if (value.typeId() == QMetaType::QStringList) {
+    return value.toStringList().join(',').toStdString();
+  }
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
   return value.toString().toStdString();
 }
 

@@ -158,6 +158,9 @@ class ProgramFrameTest : public QObject {
       typeInto(window, "Va1_Edit", "80");
       typeInto(window, "Medium_Edit", "Brine");
       typeInto(window, "Dichte_Edit", "1180");
+      // A decimal comma, quotes and a semicolon come back as typed.
+      typeInto(window, "Visko_Edit", "1,5");
+      typeInto(window, "Menge_Edit", "\"2\";3");
       window.findChild<QComboBox*>("Menge_Einheit")->setCurrentIndex(4);
       window.tableWindow()->resize(300, 200);
       window.tableWindow()->move(150, 320);
@@ -172,14 +175,27 @@ class ProgramFrameTest : public QObject {
     QCOMPARE(ini.value("Rohr/UGruppe").toString(), QString("1"));
     QCOMPARE(ini.value("Rohr/Va1").toString(), QString("80"));
     QCOMPARE(ini.value("Fenster/AF_Left").toString(), QString("150"));
+    // A value edited by hand with an unquoted decimal comma is still one text.
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QByteArray bytes = raw.readAll();
+    raw.close();
+    bytes.replace("Dichte=1180", "Dichte=1180,5");
+    QVERIFY(raw.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    raw.write(bytes);
+    raw.close();
+    QCOMPARE(QtSettingsStore(file).read("Medium", "Dichte"), std::optional<std::string>("1180,5"));
 
+    QtSettingsStore reread(file);
     TMyWindow again;
-    again.setSettingsStore(&store);
+    again.setSettingsStore(&reread);
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
     QCOMPARE(again.settingsLoad(), SettingsLoad::Read);
     QCOMPARE(edit(again, "Medium_Edit")->text(), QString("Brine"));
-    QCOMPARE(edit(again, "Dichte_Edit")->text(), QString("1180"));
+    QCOMPARE(edit(again, "Dichte_Edit")->text(), QString("1180,5"));
+    QCOMPARE(edit(again, "Visko_Edit")->text(), QString("1,5"));
+    QCOMPARE(edit(again, "Menge_Edit")->text(), QString("\"2\";3"));
     QCOMPARE(again.findChild<QComboBox*>("Menge_Einheit")->currentIndex(), 4);
     QCOMPARE(again.findChild<QLabel*>("ElementTitle")->text(), QString("Bends - Circular bend"));
     QCOMPARE(edit(again, "Va1_Edit")->text(), QString("80"));
