@@ -60,14 +60,14 @@ void readAll(const Reader& in, ProgramSettings& s) {
   s.decimalPlaces = in.numberIn(kGeneralSection, "Nachkomma", 0, 6);
   s.userDatabaseUs = in.index(kGeneralSection, "Ben_Daba_Einheit", 2) == 1;
 
-  s.mainWindow = WindowPlace{in.number(kWindowSection, "HF_Left"),
-                             in.number(kWindowSection, "HF_Top"), 0, 0};
-  s.tableWindow = WindowPlace{
-      in.number(kWindowSection, "AF_Left"), in.number(kWindowSection, "AF_Top"),
-      in.number(kWindowSection, "AF_Width"), in.number(kWindowSection, "AF_Height")};
-  s.shortDisplay = WindowPlace{
-      in.number(kWindowSection, "KA_Left"), in.number(kWindowSection, "KA_Top"),
-      in.number(kWindowSection, "KA_Width"), in.number(kWindowSection, "KA_Height")};
+  s.mainWindow =
+      WindowPlace{in.number(kWindowSection, "HF_Left"), in.number(kWindowSection, "HF_Top"), 0, 0};
+  s.tableWindow =
+      WindowPlace{in.number(kWindowSection, "AF_Left"), in.number(kWindowSection, "AF_Top"),
+                  in.number(kWindowSection, "AF_Width"), in.number(kWindowSection, "AF_Height")};
+  s.shortDisplay =
+      WindowPlace{in.number(kWindowSection, "KA_Left"), in.number(kWindowSection, "KA_Top"),
+                  in.number(kWindowSection, "KA_Width"), in.number(kWindowSection, "KA_Height")};
   std::array<int, 4> grid{};
   for (std::size_t i = 0; i < grid.size(); ++i) {
     grid[i] = in.number(kWindowSection, "KA_Grid" + std::to_string(i + 1));
@@ -78,7 +78,8 @@ void readAll(const Reader& in, ProgramSettings& s) {
   m.name = in.text(kMediumSection, "Art");
   m.flowKind = in.index(kMediumSection, "Vol_Mastrom", FlowKindLabels().size());
   m.flowText = in.text(kMediumSection, "Menge");
-  m.flowUnit = in.index(kMediumSection, "Menge_Einheit", UnitLabels(FlowQuantity(m.flowKind)).size());
+  m.flowUnit =
+      in.index(kMediumSection, "Menge_Einheit", UnitLabels(FlowQuantity(m.flowKind)).size());
   m.densityText = in.text(kMediumSection, "Dichte");
   m.densityUnit = in.index(kMediumSection, "Dichte_Einheit", UnitLabels(Quantity::Density).size());
   m.viscosityKind = in.index(kMediumSection, "Dyn_KinVisko", ViscosityKindLabels().size());
@@ -105,12 +106,10 @@ void readAll(const Reader& in, ProgramSettings& s) {
     s.dimensionUnits[i] = in.index(kPipeSection, name + "_Einheit", 2);
   }
   s.dimensionTexts = texts;
-  s.roughnessUnit =
-      in.index(kPipeSection, "Rauh_Einheit", UnitLabels(Quantity::Roughness).size());
+  s.roughnessUnit = in.index(kPipeSection, "Rauh_Einheit", UnitLabels(Quantity::Roughness).size());
 }
 
-void writeNumber(SettingsStore& store, std::string_view section, std::string_view name,
-                 int value) {
+void writeNumber(SettingsStore& store, std::string_view section, std::string_view name, int value) {
   store.write(section, name, std::to_string(value));
 }
 

@@ -42,16 +42,16 @@ struct WindowPlace {
 };
 
 struct ProgramSettings {
-  bool metricUnits = true;       // "metrisch": "M" metric, "I" US
-  bool saveAtExit = true;        // "espeichern": 0 "yes", 1 "no"
-  int decimalPlaces = 3;         // "Nachkomma", 0..6
-  bool userDatabaseUs = false;   // "Ben_Daba_Einheit": 0 "metric", 1 "US"
-  int titleColumnWidth = 145;    // "RNormspaltenbreite0", pixels
-  int columnWidth = 150;         // "RNormspaltenbreite1", pixels
+  bool metricUnits = true;      // "metrisch": "M" metric, "I" US
+  bool saveAtExit = true;       // "espeichern": 0 "yes", 1 "no"
+  int decimalPlaces = 3;        // "Nachkomma", 0..6
+  bool userDatabaseUs = false;  // "Ben_Daba_Einheit": 0 "metric", 1 "US"
+  int titleColumnWidth = 145;   // "RNormspaltenbreite0", pixels
+  int columnWidth = 150;        // "RNormspaltenbreite1", pixels
   // The windows' places; nullopt when the program places them itself (defaults).
-  std::optional<WindowPlace> mainWindow;    // "HF_Left", "HF_Top"
-  std::optional<WindowPlace> tableWindow;   // "AF_..."
-  std::optional<WindowPlace> shortDisplay;  // "KA_..."
+  std::optional<WindowPlace> mainWindow;                  // "HF_Left", "HF_Top"
+  std::optional<WindowPlace> tableWindow;                 // "AF_..."
+  std::optional<WindowPlace> shortDisplay;                // "KA_..."
   std::optional<std::array<int, 4>> shortDisplayColumns;  // "KA_Grid1".."KA_Grid4", pixels
   MediumPanel medium;
   ElementKind element{1, 1};

@@ -33,12 +33,12 @@ int TablePrintFontSize(int lineHeight);
 std::optional<int> TablePrintLine(int row);
 
 struct TablePrintColumns {
-  double labelWidth = 0;   // L: the widest label plus the width of "M"
-  double valueWidth = 0;   // the widest value of rows 6 to 12 plus the width of "M"
-  int perPage = 1;         // k
-  double pitch = 0;        // p, the distance of two value columns
+  double labelWidth = 0;  // L: the widest label plus the width of "M"
+  double valueWidth = 0;  // the widest value of rows 6 to 12 plus the width of "M"
+  int perPage = 1;        // k
+  double pitch = 0;       // p, the distance of two value columns
   int pages = 1;
-  double margin = 0;       // half the width of "M", where a text begins in its column
+  double margin = 0;  // half the width of "M", where a text begins in its column
 };
 
 // Columns per page for a page of printable width `widthW` (0.1 mm).  When not even one value

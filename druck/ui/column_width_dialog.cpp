@@ -97,8 +97,8 @@ void TZellbreiteDlg::StandardBtnClick() {
 
 void TZellbreiteDlg::applyWidths(int titleWidth, int columnWidth) {
   if (!m_apply(titleWidth, columnWidth)) {
-    m_messages.inform(this, Message{"It was not possible to save the settings!",
-                                    MessageIcon::Error, Field::None});
+    m_messages.inform(this, Message{"It was not possible to save the settings!", MessageIcon::Error,
+                                    Field::None});
   }
   accept();
 }

@@ -127,8 +127,8 @@ void THelpWindow::showPage(const QString& page) {
     m_browser->setSource(url);
   }
   // Above an open modal dialog the help must be modal itself, else it could not be used.
-  const bool modal = QApplication::activeModalWidget() != nullptr &&
-                     QApplication::activeModalWidget() != this;
+  const bool modal =
+      QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != this;
   if (modal != (windowModality() == Qt::ApplicationModal)) {
     hide();
     setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);

@@ -34,9 +34,7 @@ WindowPlace placeOf(const QWidget* window, bool withSize) {
                      withSize ? window->height() : 0};
 }
 
-Message errorMessage(const char* text) {
-  return Message{text, MessageIcon::Error, Field::None};
-}
+Message errorMessage(const char* text) { return Message{text, MessageIcon::Error, Field::None}; }
 
 }  // namespace
 
@@ -62,8 +60,8 @@ void TMyWindow::applySettings(const ProgramSettings& settings) {
   m_document->notifyChanged();
   m_userDatabaseUs = settings.userDatabaseUs;
   m_tableWindow->setStandardWidths(settings.titleColumnWidth, settings.columnWidth);
-  m_settingsDialog->setValues({settings.metricUnits, settings.decimalPlaces, settings.saveAtExit,
-                               settings.userDatabaseUs});
+  m_settingsDialog->setValues(
+      {settings.metricUnits, settings.decimalPlaces, settings.saveAtExit, settings.userDatabaseUs});
   showElement(ElementPanelFromSettings(settings));
   ShowMedium(settings.medium);
   RoughnessInput roughness = m_roughness->input();
@@ -125,8 +123,7 @@ void TMyWindow::EinstellungenClick() {
 }
 
 void TMyWindow::ZellbreiteClick() {
-  m_columnWidthDialog->setWidths(m_tableWindow->titleWidth(),
-                                 m_tableWindow->standardColumnWidth());
+  m_columnWidthDialog->setWidths(m_tableWindow->titleWidth(), m_tableWindow->standardColumnWidth());
   m_columnWidthDialog->exec();
   activateWindow();
 }
@@ -183,8 +180,7 @@ void TMyWindow::updateRecentMenu() {
   int number = 1;
   for (const QString& file : std::as_const(m_recent)) {
     QAction* open = m_recentMenu->addAction(
-        QString("&%1 %2").arg(number++).arg(QDir::toNativeSeparators(file)), this,
-        [this, file] {
+        QString("&%1 %2").arg(number++).arg(QDir::toNativeSeparators(file)), this, [this, file] {
           try {
             m_project->OpenRecentProject(file);
           } catch (const std::exception& error) {

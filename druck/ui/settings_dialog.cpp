@@ -20,9 +20,7 @@ namespace {
 // Decimal places change only with the arrows (buttons or keys): the field cannot be typed into.
 class ArrowOnlySpinBox : public QSpinBox {
  public:
-  explicit ArrowOnlySpinBox(QWidget* parent) : QSpinBox(parent) {
-    lineEdit()->setReadOnly(true);
-  }
+  explicit ArrowOnlySpinBox(QWidget* parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
 };
 
 // A group of two choices; the group itself is what the label names.
@@ -63,8 +61,8 @@ TEinstellungenDlg::TEinstellungenDlg(MessageService& messages, QWidget* parent)
   decimalsRow->addStretch();
   layout->addLayout(decimalsRow);
 
-  layout->addWidget(choiceGroup("Saving of settings at end of program:", m_saveYes, "yes",
-                                m_saveNo, "no", this));
+  layout->addWidget(
+      choiceGroup("Saving of settings at end of program:", m_saveYes, "yes", m_saveNo, "no", this));
   m_saveYes->setObjectName("Speichern_Ja");
   m_saveNo->setObjectName("Speichern_Nein");
   layout->addWidget(choiceGroup("Units of the user defined database:", m_databaseMetric, "metric",

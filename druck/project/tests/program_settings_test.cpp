@@ -132,16 +132,26 @@ TEST(ProgramSettings, OneMissingValueGivesEveryDefault) {
 
 TEST(ProgramSettings, AnUnreadableValueGivesEveryDefault) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"Allgemein/metrisch", "X"},          {"Allgemein/espeichern", "2"},
-      {"Allgemein/Nachkomma", "7"},          {"Allgemein/Nachkomma", "-1"},
-      {"Allgemein/Nachkomma", "3.5"},        {"Allgemein/Nachkomma", ""},
-      {"Allgemein/Ben_Daba_Einheit", "2"},   {"Allgemein/RNormspaltenbreite0", "0"},
-      {"Allgemein/RNormspaltenbreite1", "99999"}, {"Fenster/HF_Left", "left"},
-      {"Fenster/KA_Grid4", "12px"},          {"Medium/Vol_Mastrom", "2"},
-      {"Medium/Menge_Einheit", "40"},        {"Medium/Dichte_Einheit", "-1"},
-      {"Gasdaten/E_Temp_Einheit", "9"},      {"Rohr/Gruppe", "11"},
-      {"Rohr/UGruppe", "9"},                 {"Rohr/Va2_Einheit", "2"},
-      {"Rohr/Rauh_Einheit", "99"},           {"Fenster/AF_Width", "99999999999"},
+      {"Allgemein/metrisch", "X"},
+      {"Allgemein/espeichern", "2"},
+      {"Allgemein/Nachkomma", "7"},
+      {"Allgemein/Nachkomma", "-1"},
+      {"Allgemein/Nachkomma", "3.5"},
+      {"Allgemein/Nachkomma", ""},
+      {"Allgemein/Ben_Daba_Einheit", "2"},
+      {"Allgemein/RNormspaltenbreite0", "0"},
+      {"Allgemein/RNormspaltenbreite1", "99999"},
+      {"Fenster/HF_Left", "left"},
+      {"Fenster/KA_Grid4", "12px"},
+      {"Medium/Vol_Mastrom", "2"},
+      {"Medium/Menge_Einheit", "40"},
+      {"Medium/Dichte_Einheit", "-1"},
+      {"Gasdaten/E_Temp_Einheit", "9"},
+      {"Rohr/Gruppe", "11"},
+      {"Rohr/UGruppe", "9"},
+      {"Rohr/Va2_Einheit", "2"},
+      {"Rohr/Rauh_Einheit", "99"},
+      {"Fenster/AF_Width", "99999999999"},
   };
   MemoryStore full;
   ASSERT_TRUE(SaveSettings(full, changedSettings()));

@@ -19,12 +19,11 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QToolBar>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -38,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 
 #include <memory>
 
@@ -349,9 +349,8 @@ class ProgramFrameTest : public QObject {
       QCOMPARE(ini.value("Allgemein/RNormspaltenbreite1").toString(), QString("210"));
     }
 
-    WhenShown standard(dialog, [dialog] {
-      QTest::mouseClick(dialog->standardButton(), Qt::LeftButton);
-    });
+    WhenShown standard(dialog,
+                       [dialog] { QTest::mouseClick(dialog->standardButton(), Qt::LeftButton); });
     window.ZellbreiteClick();
     QVERIFY(*standard.done);
     QCOMPARE(window.tableWindow()->titleWidth(), 145);
@@ -496,7 +495,8 @@ class ProgramFrameTest : public QObject {
 
     addColumns(window, 1, specification);
     dialogs.pdf = dir.filePath("nine.pdf");
-    QTest::mouseClick(window.tableWindow()->findChild<QToolBar*>("TableToolBar")
+    QTest::mouseClick(window.tableWindow()
+                          ->findChild<QToolBar*>("TableToolBar")
                           ->widgetForAction(menuItem(window, "&Table", "&Print table...")),
                       Qt::LeftButton);
     QCOMPARE(pdfPages(dialogs.pdf), 3);
@@ -637,13 +637,14 @@ class ProgramFrameTest : public QObject {
       }
       widget = widget->nextInFocusChain();
     }
-    QCOMPARE(chain, (QStringList{"Va1_Edit", "Va1_Einheit", "Va2_Edit", "Va2_Einheit",
-                                 "Anzahl_Edit", "Berechnungsschalter", "Elementwahl",
-                                 "ZetaDatenbankBtn", "InfoRohrBtn", "Medium_Edit",
-                                 "Stromart_Combo", "Menge_Edit", "Menge_Einheit", "Dichte_Edit",
-                                 "Dichte_Einheit", "Viskoart_Combo", "Visko_Edit",
-                                 "Visko_Einheit", "Fluessig_Radio", "Gas_Radio", "Wasser_Btn",
-                                 "Medien_Btn", "Luft_Btn"}));
+    QCOMPARE(
+        chain,
+        (QStringList{"Va1_Edit",      "Va1_Einheit",         "Va2_Edit",       "Va2_Einheit",
+                     "Anzahl_Edit",   "Berechnungsschalter", "Elementwahl",    "ZetaDatenbankBtn",
+                     "InfoRohrBtn",   "Medium_Edit",         "Stromart_Combo", "Menge_Edit",
+                     "Menge_Einheit", "Dichte_Edit",         "Dichte_Einheit", "Viskoart_Combo",
+                     "Visko_Edit",    "Visko_Einheit",       "Fluessig_Radio", "Gas_Radio",
+                     "Wasser_Btn",    "Medien_Btn",          "Luft_Btn"}));
   }
 
   // Every page exists, every link of a page leads to a page, and every window has a page.
@@ -746,9 +747,8 @@ class ProgramFrameTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     TZellbreiteDlg* dialog = window.columnWidthDialog();
-    WhenShown standard(dialog, [dialog] {
-      QTest::mouseClick(dialog->standardButton(), Qt::LeftButton);
-    });
+    WhenShown standard(dialog,
+                       [dialog] { QTest::mouseClick(dialog->standardButton(), Qt::LeftButton); });
     window.ZellbreiteClick();
     QVERIFY(*standard.done);
     QCOMPARE(messages.texts(), QStringList{"It was not possible to save the settings!"});
@@ -772,8 +772,9 @@ class ProgramFrameTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect area = window.screen()->availableGeometry();
-    for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.tableWindow()),
-                           static_cast<QWidget*>(window.shortDisplay())}) {
+    for (QWidget* shown :
+         {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.tableWindow()),
+          static_cast<QWidget*>(window.shortDisplay())}) {
       QVERIFY2(area.contains(shown->geometry()), qPrintable(shown->objectName()));
     }
     QCOMPARE(window.shortDisplay()->list()->columnWidth(1), 200);
@@ -791,8 +792,16 @@ class ProgramFrameTest : public QObject {
     QVERIFY(area.contains(window.tableWindow()->geometry()));
     const QRect titleBar(table.left(), table.top(), table.width(), 24);
     const QRect buttons(titleBar.right() - 80, titleBar.top(), 80, titleBar.height());
-    QVERIFY2(!window.frameGeometry().intersects(buttons) || table.top() >= window.frameGeometry().bottom(),
-             qPrintable(QString("main %1 table %2 area %3 %4").arg(QString::number(window.frameGeometry().width()) + "x" + QString::number(window.frameGeometry().height())).arg(QString::number(table.width()) + "x" + QString::number(table.height()) + "@" + QString::number(table.top())).arg(area.width()).arg(area.height())));
+    QVERIFY2(
+        !window.frameGeometry().intersects(buttons) ||
+            table.top() >= window.frameGeometry().bottom(),
+        qPrintable(QString("main %1 table %2 area %3 %4")
+                       .arg(QString::number(window.frameGeometry().width()) + "x" +
+                            QString::number(window.frameGeometry().height()))
+                       .arg(QString::number(table.width()) + "x" + QString::number(table.height()) +
+                            "@" + QString::number(table.top()))
+                       .arg(area.width())
+                       .arg(area.height())));
   }
 };
 
