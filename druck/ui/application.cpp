@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include <cstdlib>
-#include <optional>
 #include <cstring>
+#include <optional>
 
 #include "ui/main_window.h"
 #include "ui/project_commands.h"

@@ -413,11 +413,12 @@ void TMyWindow::createMenus() {
   m_viewTable->setCheckable(true);
   m_viewShort = view->addAction("Calculation &short display");
   m_viewShort->setCheckable(true);
-  // Ctrl+T and Ctrl+K show or hide the two windows from every window of the program.
+  // Ctrl+T and Ctrl+K bring the two windows to the front from every window of the program, or
+  // close the one that is active.
   m_viewTable->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   m_viewShort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  for (const auto& [action, window] : {std::pair<QAction*, QWidget*>{m_viewTable, m_tableWindow},
-                                       {m_viewShort, m_shortDisplay}}) {
+  for (const auto& [action, window] :
+       {std::pair<QAction*, QWidget*>{m_viewTable, m_tableWindow}, {m_viewShort, m_shortDisplay}}) {
     action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, window, [action = action, window = window](bool shown) {
       // A window that is open behind another comes to the front instead of closing.
@@ -921,8 +922,8 @@ void TMyWindow::closeEvent(QCloseEvent* event) {
   // The settings are written whatever the saving choice; a failure is reported, and the
   // program ends all the same.
   if (m_store != nullptr) SaveProgramSettings();
-  for (QWidget* window : std::initializer_list<QWidget*>{
-           m_tableWindow, m_shortDisplay, m_gasWindow, m_surfaceWindow, m_branchWindow, m_help}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{m_tableWindow, m_shortDisplay, m_gasWindow,
+                                                         m_surfaceWindow, m_branchWindow, m_help}) {
     window->close();
   }
   event->accept();

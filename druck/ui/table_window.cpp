@@ -5,14 +5,14 @@
 #include "ui/text.h"
 
 #include <QAbstractTableModel>
-#include <QFontMetrics>
-#include <QPalette>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -290,8 +290,8 @@ void TAusgabe_Fenster::ChangeFont(const QFont& font) {
   TableFormat format = m_document.table().format();
   const int oldSize = format.font.sizePt;
   format.font.name = font.family().toStdString();
-  format.font.sizePt = std::clamp(font.pointSize() > 0 ? font.pointSize() : oldSize,
-                                  kMinFontSize, kMaxFontSize);
+  format.font.sizePt =
+      std::clamp(font.pointSize() > 0 ? font.pointSize() : oldSize, kMinFontSize, kMaxFontSize);
   format.font.bold = font.bold();
   format.font.italic = font.italic();
   format.font.underline = font.underline();
@@ -368,8 +368,7 @@ void TAusgabe_Fenster::applyFormat() {
       std::max(std::clamp(format.rowHeight, 0, kMaxRowHeight), metrics.height() + 4));
   // The title column is as wide as the project asks, and never narrower than its longest label.
   const int title = m_document.table().columnWidth(0);
-  rows->setFixedWidth(std::max(title > 0 ? std::min(title, kMaxColumnWidth)
-                                         : m_titleWidth,
+  rows->setFixedWidth(std::max(title > 0 ? std::min(title, kMaxColumnWidth) : m_titleWidth,
                                widestLabel(metrics) + 16));
 }
 
