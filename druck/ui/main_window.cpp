@@ -798,6 +798,9 @@ void TMyWindow::placeMainWindow() {
   // one); the first time at the top left of the free area.
   const QRect area = freeScreenArea();
   if (area.isEmpty()) return;
+  // An explicit place, also where it equals the place the window has before it was ever shown
+  // (move() would not mark that one): otherwise a window manager chooses its own.
+  setAttribute(Qt::WA_Moved);
   if (placesStored()) {
     placeOnScreen(this, {m_settings.mainWindow->left, m_settings.mainWindow->top}, area,
                   kUnknownDecoration);

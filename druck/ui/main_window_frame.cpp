@@ -62,8 +62,9 @@ void TMyWindow::applySettings(const ProgramSettings& settings) {
   m_tableWindow->setStandardWidths(settings.titleColumnWidth, settings.columnWidth);
   m_settingsDialog->setValues(
       {settings.metricUnits, settings.decimalPlaces, settings.saveAtExit, settings.userDatabaseUs});
+  // The panels only: the gas data window appears with the main window (showEvent).
   showElement(ElementPanelFromSettings(settings));
-  ShowMedium(settings.medium);
+  showMedium(settings.medium);
   RoughnessInput roughness = m_roughness->input();
   roughness.unitIndex = settings.roughnessUnit;
   m_roughness->setInput(roughness);

@@ -6,6 +6,7 @@
 #include "project/table_print_layout.h"
 #include "ui/column_width_dialog.h"
 #include "ui/help_window.h"
+#include "ui/input_windows.h"
 #include "ui/main_window.h"
 #include "ui/project_commands.h"
 #include "ui/settings_dialog.h"
@@ -119,6 +120,20 @@ class UnwritableStore : public SettingsStore {
   bool flush() override { return false; }
 };
 
+// Records whether a window appeared before the main window did.
+class ShowOrder : public QObject {
+ public:
+  explicit ShowOrder(QWidget& main) : m_main(main) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !m_main.isVisible()) before = true;
+    return false;
+  }
+  bool before = false;
+
+ private:
+  QWidget& m_main;
+};
+
 int pdfPages(const QString& pdf) {
   const QString info = poppler("pdfinfo", {pdf});
   const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);
@@ -200,6 +215,40 @@ class ProgramFrameTest : public QObject {
     QCOMPARE(again.findChild<QLabel*>("ElementTitle")->text(), QString("Bends - Circular bend"));
     QCOMPARE(edit(again, "Va1_Edit")->text(), QString("80"));
     QCOMPARE(again.tableWindow()->pos(), QPoint(150, 320));
+  }
+
+  // A stored gas and an element with an extra window come back with their windows.
+  void aStoredGasComesBackWithItsWindows() {
+    QTemporaryDir dir;
+    QtSettingsStore store(dir.filePath("druck.ini"));
+    ProgramSettings stored;
+    stored.medium.name = "Air";
+    stored.medium.isGas = true;
+    stored.medium.pressureText = "2.5";
+    stored.element = ElementKind{4, 4};
+    stored.dimensionTexts = std::array<std::string, 3>{"200", "100", "300"};
+    stored.mainWindow = WindowPlace{0, 0, 0, 0};
+    stored.tableWindow = WindowPlace{0, 300, 400, 200};
+    stored.shortDisplay = WindowPlace{420, 300, 300, 200};
+    QVERIFY(SaveSettings(store, stored));
+    TMyWindow window;
+    window.setSettingsStore(&store);
+    // The gas data window appears with the main window, not before it (a window manager would
+    // place the main window around it).
+    ShowOrder order(window);
+    window.gasWindow()->installEventFilter(&order);
+    window.show();
+    QVERIFY(!order.before);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.gasWindow()->isVisible());
+    QVERIFY(window.surfaceWindow()->isVisible());
+    QVERIFY(window.findChild<QRadioButton*>("Gas_Radio")->isChecked());
+    QCOMPARE(edit(window, "Anzahl_Edit")->text(), QString("1"));
+    QVERIFY(!edit(window, "Anzahl_Edit")->isEnabled());
+    QCOMPARE(window.findChild<QLabel*>("ElementTitle")->text(),
+             QString("Bends - Rectangular bend"));
+    QCOMPARE(edit(window, "Va3_Edit")->text(), QString("300"));
+    QVERIFY(window.testAttribute(Qt::WA_Moved));
   }
 
   // One value missing: every default, metric output and "yes" for saving.
