@@ -8,7 +8,7 @@
 
 #include "ui/diagram.h"
 #include "ui/worksheets/attenuator_form.h"
-#include "ui/worksheets/tests/worksheet_driver.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
 class AttenuatorFormTest : public QObject {
   Q_OBJECT
@@ -97,8 +97,7 @@ class AttenuatorFormTest : public QObject {
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath("pad.pdf");
-    d().dialogs.pdfFiles.push_back(pdf);
-    QTest::mouseClick(d().child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    d().printTo(pdf);
     QVERIFY(Driver::run("pdftotext", {pdf, "-"}).contains("108.11"));
     // The four schematics in one picture, as the window arranges them.
     QCOMPARE(Driver::pdfImageCount(pdf), 1);

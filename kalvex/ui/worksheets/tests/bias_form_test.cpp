@@ -13,7 +13,7 @@
 
 #include "ui/diagram.h"
 #include "ui/worksheets/bias_form.h"
-#include "ui/worksheets/tests/worksheet_driver.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
 class BiasFormTest : public QObject {
   Q_OBJECT
@@ -143,8 +143,7 @@ class BiasFormTest : public QObject {
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath("bias.pdf");
-    d().dialogs.pdfFiles.push_back(pdf);
-    QTest::mouseClick(d().child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    d().printTo(pdf);
     QVERIFY(Driver::run("pdftotext", {pdf, "-"}).contains("5.83 mA"));
     QCOMPARE(Driver::pdfImageCount(pdf), 1);
   }

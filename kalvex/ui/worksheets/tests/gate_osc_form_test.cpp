@@ -9,7 +9,7 @@
 
 #include "ui/diagram.h"
 #include "ui/worksheets/gate_osc_form.h"
-#include "ui/worksheets/tests/worksheet_driver.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
 class GateOscFormTest : public QObject {
   Q_OBJECT
@@ -113,8 +113,7 @@ class GateOscFormTest : public QObject {
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath("clock.pdf");
-    d().dialogs.pdfFiles.push_back(pdf);
-    QTest::mouseClick(d().child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    d().printTo(pdf);
     QVERIFY(Driver::run("pdftotext", {pdf, "-"}).contains("96.7 k"));
     QCOMPARE(Driver::pdfImageCount(pdf), 2);
   }

@@ -13,7 +13,7 @@
 
 #include "ui/diagram.h"
 #include "ui/worksheets/match_form.h"
-#include "ui/worksheets/tests/worksheet_driver.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
 using kalvex::MatchNetwork;
 
@@ -128,8 +128,7 @@ class MatchFormTest : public QObject {
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath("match.pdf");
-    d().dialogs.pdfFiles.push_back(pdf);
-    QTest::mouseClick(d().child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    d().printTo(pdf);
     const QString printed = Driver::run("pdftotext", {"-layout", pdf, "-"});
     QVERIFY2(printed.contains("530.52 pF"), qPrintable(printed));
     QCOMPARE(Driver::pdfImageCount(pdf), 1);
