@@ -4,105 +4,34 @@
 // quiet loading, leaving a field, and copying and printing the results.
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QToolButton>
 
-#include "project/page_data.h"
-#include "project/project.h"
-#include "ui/screen_metrics.h"
-#include "ui/tests/scripted_dialogs.h"
 #include "ui/worksheets/inductor_form.h"
-#include "ui/worksheets/register_worksheets.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
-namespace {
-
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-}  // namespace
-
-class InductorFormTest : public QObject {
+class InductorFormTest : public QObject, private WorksheetTest<kalvex::TInductorForm> {
   Q_OBJECT
 
- private:
-  ScriptedDialogs* m_dialogs = nullptr;
-  kalvex::TQtScreenMetrics* m_screen = nullptr;
-  kalvex::TProject* m_project = nullptr;
-  kalvex::TProjectPage* m_page = nullptr;
-
-  kalvex::TInductorForm* form() const {
-    return dynamic_cast<kalvex::TInductorForm*>(m_page->window());
-  }
-  QLineEdit* field(const char* name) const { return form()->findChild<QLineEdit*>(name); }
-  QString label(const char* name) const { return form()->findChild<QLabel*>(name)->text(); }
-  template <typename T>
-  T* child(const char* name) const {
-    T* widget = form()->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", name);
-    return widget;
-  }
-
-  void type(const char* name, const QString& text) {
-    QLineEdit* edit = field(name);
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty()) {
-      QTest::keyClick(edit, Qt::Key_Delete);
-    } else {
-      QTest::keyClicks(edit, text);
-    }
-  }
-  // A click on the round mark of an option (a short caption leaves the middle of the button empty).
-  void clickOption(const char* name) {
-    QRadioButton* button = child<QRadioButton>(name);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    QVERIFY(button->isChecked());
-  }
   void showTab(int index) {
     QTabWidget* notebook = child<QTabWidget>("TabbedNotebook1");
     QTest::mouseClick(notebook->tabBar(), Qt::LeftButton, {},
                       notebook->tabBar()->tabRect(index).center());
     QCOMPARE(notebook->currentIndex(), index);
   }
-  void openPage() {
-    m_page->openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
-  }
 
  private slots:
   void init() {
-    m_dialogs = new ScriptedDialogs;
-    m_screen = new kalvex::TQtScreenMetrics;
-    m_project = new kalvex::TProject(*m_screen);
-    kalvex::registerWorksheets(*m_project, *m_dialogs);
-    m_project->setOpen(true);
-    m_page = &m_project->addPage("TInductorForm", "Tank coil");
-    openPage();
+    newProject();
+    openNewPage("TInductorForm", "Tank coil");
   }
   void cleanup() {
-    delete m_project;
-    delete m_screen;
+    closeProject();
     QVERIFY2(m_dialogs->unexpected.isEmpty(), qPrintable(m_dialogs->unexpected.join(", ")));
-    delete m_dialogs;
-    settle();
   }
 
   void aNewPageShowsItsExampleAndItsCaption() {
@@ -260,10 +189,7 @@ class InductorFormTest : public QObject {
     request.inductance = "lots";
     request.tab = 1;
     request.turnsA = "many";
-    m_page->closeWindow();
-    settle();
-    m_page->storeData(kalvex::writePageData(kalvex::pageLayout("TInductorForm"),
-                                            kalvex::inductorPageContent(request)));
+    storePage(kalvex::inductorPageContent(request));
     openPage();
     QVERIFY(m_dialogs->informations.isEmpty());
     QVERIFY(m_dialogs->errors.isEmpty());
@@ -286,8 +212,7 @@ class InductorFormTest : public QObject {
   void printingWritesAPageWithInputsAndResults() {
     QTemporaryDir folder;
     const QString pdf = folder.filePath("coil.pdf");
-    m_dialogs->pdfFiles.push_back(pdf);
-    QTest::mouseClick(child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    printTo(pdf);
     QVERIFY(QFile::exists(pdf));
     QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString text = run("pdftotext", {"-layout", pdf, "-"});
@@ -297,8 +222,7 @@ class InductorFormTest : public QObject {
     // A PDF file is saved like a project: through a link, the link stays and its file is written.
     const QString real = folder.filePath("real.pdf");
     QVERIFY(QFile::link("real.pdf", folder.filePath("link.pdf")));
-    m_dialogs->pdfFiles.push_back(folder.filePath("link.pdf"));
-    QTest::mouseClick(child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    printTo(folder.filePath("link.pdf"));
     QVERIFY(QFileInfo(folder.filePath("link.pdf")).isSymLink());
     QVERIFY(run("pdftotext", {real, "-"}).contains("21.69 uH"));
     // Cancelling the printer dialog prints nothing.

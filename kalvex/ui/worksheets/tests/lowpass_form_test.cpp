@@ -10,11 +10,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -22,30 +17,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTest>
 
-#include "project/page_data.h"
-#include "project/project.h"
 #include "ui/chart.h"
 #include "ui/diagram.h"
-#include "ui/screen_metrics.h"
-#include "ui/tests/scripted_dialogs.h"
 #include "ui/worksheets/lowpass_form.h"
-#include "ui/worksheets/register_worksheets.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
 namespace {
-
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString picturePath(const QString& name) {
   return QDir(QCoreApplication::applicationDirPath()).filePath(name);
@@ -53,27 +31,9 @@ QString picturePath(const QString& name) {
 
 }  // namespace
 
-class LowPassFormTest : public QObject {
+class LowPassFormTest : public QObject, private WorksheetTest<kalvex::TLowPassForm> {
   Q_OBJECT
 
- private:
-  ScriptedDialogs* m_dialogs = nullptr;
-  kalvex::TQtScreenMetrics* m_screen = nullptr;
-  kalvex::TProject* m_project = nullptr;
-  kalvex::TProjectPage* m_page = nullptr;
-
-  kalvex::TLowPassForm* form() const {
-    return dynamic_cast<kalvex::TLowPassForm*>(m_page->window());
-  }
-  template <typename T>
-  T* child(const char* name, QWidget* within = nullptr) const {
-    T* widget = (within ? within : form())->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", name);
-    return widget;
-  }
-  QLineEdit* field(const char* name, QWidget* within = nullptr) const {
-    return child<QLineEdit>(name, within);
-  }
   QTabWidget* pages() const { return child<QTabWidget>("PageControl1"); }
   kalvex::TlpfPolesOpAmpForm* stage(int index) const { return form()->stages().stage(index); }
   QStringList tabTexts() const {
@@ -94,13 +54,7 @@ class LowPassFormTest : public QObject {
 
   void type(QLineEdit* edit, const QString& text) {
     showTabOf(edit);
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty()) {
-      QTest::keyClick(edit, Qt::Key_Delete);
-    } else {
-      QTest::keyClicks(edit, text);
-    }
+    typeInto(edit, text);
   }
   void enter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
   void showTab(QTabWidget* tabs, int index) {
@@ -144,32 +98,15 @@ class LowPassFormTest : public QObject {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End);
   }
-  void openPage() {
-    m_page->openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
-  }
-  void storeContent(const kalvex::PageContent& content) {
-    m_page->closeWindow();
-    settle();
-    m_page->storeData(kalvex::writePageData(kalvex::pageLayout("TLowPassForm"), content));
-  }
 
  private slots:
   void init() {
-    m_dialogs = new ScriptedDialogs;
-    m_screen = new kalvex::TQtScreenMetrics;
-    m_project = new kalvex::TProject(*m_screen);
-    kalvex::registerWorksheets(*m_project, *m_dialogs);
-    m_project->setOpen(true);
-    m_page = &m_project->addPage("TLowPassForm", "Anti-alias");
-    openPage();
+    newProject();
+    openNewPage("TLowPassForm", "Anti-alias");
   }
   void cleanup() {
-    delete m_project;
-    delete m_screen;
+    closeProject();
     QVERIFY2(m_dialogs->unexpected.isEmpty(), qPrintable(m_dialogs->unexpected.join(", ")));
-    delete m_dialogs;
-    settle();
   }
 
   void aNewPageShowsTheSecondOrderButterworthFilter() {
@@ -403,7 +340,7 @@ class LowPassFormTest : public QObject {
                      {0, "2n2", "1n0", "1", "1n0", "50K", "1n0"},
                      {0, "3n3", "1n0", "1", "1n0", "50K", "1n0"}};
     stored.activeTab = 5;
-    storeContent(kalvex::lowPassPageContent(stored));
+    storePage(kalvex::lowPassPageContent(stored));
     openPage();
     QCoreApplication::processEvents();
     QCOMPARE(tabTexts(), (QStringList{"Bode", "Poles", "Stage 1"}));
@@ -418,7 +355,7 @@ class LowPassFormTest : public QObject {
     stored.order = 99;
     stored.frequency = "1k";
     stored.activeTab = -4;
-    storeContent(kalvex::lowPassPageContent(stored));
+    storePage(kalvex::lowPassPageContent(stored));
     openPage();
     QCoreApplication::processEvents();
     QCOMPARE(child<QSpinBox>("OrderTUpDown")->value(), 20);
@@ -436,7 +373,7 @@ class LowPassFormTest : public QObject {
                      {1, "1n0", "1n0", "1", "8n2", "50K", "1n0"}};
     stored.activeTab = 3;
     const kalvex::PageContent content = kalvex::lowPassPageContent(stored);
-    storeContent(content);
+    storePage(content);
     // Closed before the second step, after an edit: what is stored still holds the groups.
     m_page->openWindow();
     field("FreqTEdit")->selectAll();
@@ -451,14 +388,13 @@ class LowPassFormTest : public QObject {
     QCOMPARE(back.stages[1].svC, std::string("8n2"));
     QCOMPARE(back.activeTab, 3);
     // The page deleted before the second step: nothing runs into the freed page.
-    storeContent(content);
+    storePage(content);
     m_page->openWindow();
     m_project->deletePage(m_page);
     m_page = nullptr;
     settle();
     QVERIFY(m_dialogs->errors.isEmpty());
-    m_page = &m_project->addPage("TLowPassForm", "Again");
-    openPage();
+    openNewPage("TLowPassForm", "Again");
   }
 
   void theResponseIsSavedAsCsv() {
@@ -502,8 +438,7 @@ class LowPassFormTest : public QObject {
     showTab(stage(1)->subTabs(), 1);
     QTemporaryDir folder;
     const QString pdf = folder.filePath("filter.pdf");
-    m_dialogs->pdfFiles.push_back(pdf);
-    QTest::mouseClick(child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    printTo(pdf);
     const QString printed = run("pdftotext", {"-layout", pdf, "-"});
     QVERIFY2(printed.contains("Active Low Pass Filters : Anti-alias"), qPrintable(printed));
     QVERIFY(printed.contains("Pole Pair"));
@@ -512,9 +447,7 @@ class LowPassFormTest : public QObject {
     // only the RLC section, the pair shows the state-variable design chosen for it.
     QVERIFY2(printed.contains("Stage 1: RLC"), qPrintable(printed));
     QVERIFY2(printed.contains("Stage 2: State Variable"), qPrintable(printed));
-    const QStringList images =
-        run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
-    QCOMPARE(images.size(), 3);
+    QCOMPARE(pdfImageCount(pdf), 3);
   }
 
   void aPictureOfThePoleTable() {

@@ -9,42 +9,21 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cmath>
 
-#include "project/page_data.h"
-#include "project/project.h"
 #include "ui/chart.h"
 #include "ui/diagram.h"
-#include "ui/screen_metrics.h"
-#include "ui/tests/scripted_dialogs.h"
 #include "ui/worksheets/rectifier_form.h"
-#include "ui/worksheets/register_worksheets.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
 namespace {
-
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The number of a report line "CAPTION<tabs>NUMBER PREFIX UNIT", in base units.
 double figure(const QString& report, const QString& caption) {
@@ -60,25 +39,9 @@ double figure(const QString& report, const QString& caption) {
 
 }  // namespace
 
-class RectifierFormTest : public QObject {
+class RectifierFormTest : public QObject, private WorksheetTest<kalvex::TRectifierForm> {
   Q_OBJECT
 
- private:
-  ScriptedDialogs* m_dialogs = nullptr;
-  kalvex::TQtScreenMetrics* m_screen = nullptr;
-  kalvex::TProject* m_project = nullptr;
-  kalvex::TProjectPage* m_page = nullptr;
-
-  kalvex::TRectifierForm* form() const {
-    return dynamic_cast<kalvex::TRectifierForm*>(m_page->window());
-  }
-  template <typename T>
-  T* child(const char* name) const {
-    T* widget = form()->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", name);
-    return widget;
-  }
-  QLineEdit* field(const char* name) const { return child<QLineEdit>(name); }
   QTabWidget* notebook() const { return child<QTabWidget>("Notebook"); }
   QTabBar* circuits() const { return child<QTabBar>("SchematicTTabSet"); }
   QString report() const { return child<QPlainTextEdit>("ResultsTMemo")->toPlainText(); }
@@ -87,14 +50,7 @@ class RectifierFormTest : public QObject {
 
   void type(const char* name, const QString& text) {
     showPage(kalvex::TRectifierForm::ValuesPage);
-    QLineEdit* edit = field(name);
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty()) {
-      QTest::keyClick(edit, Qt::Key_Delete);
-    } else {
-      QTest::keyClicks(edit, text);
-    }
+    typeInto(field(name), text);
   }
   void showPage(int index) {
     QTabBar* bar = notebook()->tabBar();
@@ -105,34 +61,15 @@ class RectifierFormTest : public QObject {
     QTest::mouseClick(circuits(), Qt::LeftButton, {}, circuits()->tabRect(index).center());
     QCOMPARE(circuits()->currentIndex(), index);
   }
-  void openPage() {
-    m_page->openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
-  }
-  void reopenWith(const kalvex::RectifierRequest& request) {
-    m_page->closeWindow();
-    settle();
-    m_page->storeData(kalvex::writePageData(kalvex::pageLayout("TRectifierForm"),
-                                            kalvex::rectifierPageContent(request)));
-    openPage();
-  }
 
  private slots:
   void init() {
-    m_dialogs = new ScriptedDialogs;
-    m_screen = new kalvex::TQtScreenMetrics;
-    m_project = new kalvex::TProject(*m_screen);
-    kalvex::registerWorksheets(*m_project, *m_dialogs);
-    m_project->setOpen(true);
-    m_page = &m_project->addPage("TRectifierForm", "Supply");
-    openPage();
+    newProject();
+    openNewPage("TRectifierForm", "Supply");
   }
   void cleanup() {
-    delete m_project;
-    delete m_screen;
+    closeProject();
     QVERIFY2(m_dialogs->unexpected.isEmpty(), qPrintable(m_dialogs->unexpected.join(", ")));
-    delete m_dialogs;
-    settle();
   }
 
   void aNewPageShowsTheBridgeAndItsResults() {
@@ -280,7 +217,8 @@ class RectifierFormTest : public QObject {
     kalvex::RectifierRequest request;
     request.diode = -1;
     request.notebookPage = kalvex::TRectifierForm::ReportPage;
-    reopenWith(request);
+    storePage(kalvex::rectifierPageContent(request));
+    openPage();
     QVERIFY(m_dialogs->errors.isEmpty());  // loading says nothing
     QCOMPARE(child<QComboBox>("DiodeTComboBox")->currentIndex(), -1);
     QCOMPARE(notebook()->currentIndex(), int(kalvex::TRectifierForm::ReportPage));
@@ -398,7 +336,8 @@ class RectifierFormTest : public QObject {
     QVERIFY(file.readAll().contains("\n0.1,"));  // kept: still the 50 Hz steps
     file.close();
     QTest::mouseClick(child<QPushButton>("SaveWaveformsBtn"), Qt::LeftButton);
-    QCOMPARE(m_dialogs->questions, QStringList({"OK to overwrite " + csv, "OK to overwrite " + csv}));
+    QCOMPARE(m_dialogs->questions,
+             QStringList({"OK to overwrite " + csv, "OK to overwrite " + csv}));
     QVERIFY(file.open(QIODevice::ReadOnly));
     lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     file.close();
@@ -441,16 +380,13 @@ class RectifierFormTest : public QObject {
     const QString pdf =
         QDir(QCoreApplication::applicationDirPath()).filePath("rectifier_print.pdf");
     QFile::remove(pdf);
-    m_dialogs->pdfFiles.push_back(pdf);
-    QTest::mouseClick(child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    printTo(pdf);
     const QString printed = run("pdftotext", {"-layout", pdf, "-"});
     QVERIFY2(printed.contains(" : Supply\n"), qPrintable(printed));  // "fi" may come as a ligature
     QVERIFY(printed.contains("Transformer secondary RMS current"));
     QVERIFY(printed.contains("Schematic: Bridge"));
     // The schematic and both charts are pictures on the pages.
-    const QStringList images =
-        run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
-    QCOMPARE(images.size(), 3);
+    QCOMPARE(pdfImageCount(pdf), 3);
   }
 };
 

@@ -6,35 +6,18 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTextEdit>
 #include <QUrl>
 
-#include "project/project.h"
 #include "richtext/rtf.h"
 #include "richtext/tests/rich_text_builders.h"
 #include "ui/rich_editor.h"
-#include "ui/screen_metrics.h"
-#include "ui/tests/scripted_dialogs.h"
-#include "ui/worksheets/register_worksheets.h"
 #include "ui/worksheets/rich_edit_form.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
 namespace {
-
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QByteArray readFile(const QString& path) {
   QFile file(path);
@@ -51,19 +34,11 @@ std::string textOf(const kalvex::RichDocument& document) { return kalvex::plainT
 
 }  // namespace
 
-class RichEditFormTest : public QObject {
+class RichEditFormTest : public QObject, private WorksheetTest<kalvex::TRichEditForm> {
   Q_OBJECT
 
- private:
-  ScriptedDialogs* m_dialogs = nullptr;
-  kalvex::TQtScreenMetrics* m_screen = nullptr;
-  kalvex::TProject* m_project = nullptr;
-  kalvex::TProjectPage* m_page = nullptr;
   QTemporaryDir* m_folder = nullptr;
 
-  kalvex::TRichEditForm* form() const {
-    return dynamic_cast<kalvex::TRichEditForm*>(m_page->window());
-  }
   kalvex::TRichEditor* editor() const { return form()->editor(); }
   QTextEdit* text() const { return form()->editor()->editor(); }
   void trigger(const char* name) { form()->findChild<QAction*>(name)->trigger(); }
@@ -96,22 +71,15 @@ class RichEditFormTest : public QObject {
  private slots:
   void init() {
     m_folder = new QTemporaryDir;
-    m_dialogs = new ScriptedDialogs;
-    m_screen = new kalvex::TQtScreenMetrics;
-    m_project = new kalvex::TProject(*m_screen);
-    kalvex::registerWorksheets(*m_project, *m_dialogs);
-    m_project->setOpen(true);
+    newProject();
     m_page = &m_project->addPage("TRichEditForm", "Bench notes");
     openPage();
   }
   void cleanup() {
-    delete m_project;
-    delete m_screen;
+    closeProject();
     QVERIFY2(m_dialogs->unexpected.isEmpty(), qPrintable(m_dialogs->unexpected.join(", ")));
     QVERIFY2(m_dialogs->errors.isEmpty(), qPrintable(m_dialogs->errors.join(", ")));
-    delete m_dialogs;
     delete m_folder;
-    settle();
   }
 
   void aNewPageStoresAnEmptyDocumentAndReopensEmptyAndUnmodified() {
