@@ -5,53 +5,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QProcess>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTest>
 
-#include "project/project.h"
 #include "ui/chart.h"
-#include "ui/screen_metrics.h"
-#include "ui/tests/scripted_dialogs.h"
 #include "ui/worksheets/curve_fit_form.h"
-#include "ui/worksheets/register_worksheets.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
-namespace {
-
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-}  // namespace
-
-class CurveFitFormTest : public QObject {
+class CurveFitFormTest : public QObject, private WorksheetTest<kalvex::TCurveFitForm> {
   Q_OBJECT
 
- private:
-  ScriptedDialogs* m_dialogs = nullptr;
-  kalvex::TQtScreenMetrics* m_screen = nullptr;
-  kalvex::TProject* m_project = nullptr;
-  kalvex::TProjectPage* m_page = nullptr;
-
-  kalvex::TCurveFitForm* form() const {
-    return dynamic_cast<kalvex::TCurveFitForm*>(m_page->window());
-  }
-  template <typename T>
-  T* child(const QString& name) const {
-    T* widget = form()->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
   QPlainTextEdit* input() const { return child<QPlainTextEdit>("InputTMemo"); }
   QString output() const { return child<QPlainTextEdit>("OutputTMemo")->toPlainText(); }
   const kalvex::TChartSeries& series(int index) const { return form()->chart()->series(index); }
@@ -70,21 +33,12 @@ class CurveFitFormTest : public QObject {
 
  private slots:
   void init() {
-    m_dialogs = new ScriptedDialogs;
-    m_screen = new kalvex::TQtScreenMetrics;
-    m_project = new kalvex::TProject(*m_screen);
-    kalvex::registerWorksheets(*m_project, *m_dialogs);
-    m_project->setOpen(true);
-    m_page = &m_project->addPage("TCurveFitForm", "Cosine");
-    m_page->openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
+    newProject();
+    openNewPage("TCurveFitForm", "Cosine");
   }
   void cleanup() {
-    delete m_project;
-    delete m_screen;
+    closeProject();
     QVERIFY2(m_dialogs->unexpected.isEmpty(), qPrintable(m_dialogs->unexpected.join(", ")));
-    delete m_dialogs;
-    settle();
   }
 
   void aNewPageFitsItsSevenPoints() {
@@ -167,10 +121,7 @@ class CurveFitFormTest : public QObject {
     child<QSpinBox>("DegreeTSpinEdit")->setValue(2);
     calculate();
     const QString fitted = output();
-    m_page->closeWindow();
-    settle();
-    m_page->openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
+    reopen();
     QCOMPARE(input()->toPlainText(), QString("-1,1\n0,0\n1,1\n2,4.5"));
     QCOMPARE(child<QSpinBox>("DegreeTSpinEdit")->value(), 2);
     QCOMPARE(output(), fitted);
@@ -180,12 +131,11 @@ class CurveFitFormTest : public QObject {
   void printingShowsPointsCoefficientsAndChart() {
     QTemporaryDir folder;
     const QString pdf = folder.filePath("fit.pdf");
-    m_dialogs->pdfFiles.push_back(pdf);
-    QTest::mouseClick(child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    printTo(pdf);
     const QString text = run("pdftotext", {"-layout", pdf, "-"});
     QVERIFY2(text.contains("-0.15,0.86602540"), qPrintable(text));
     QVERIFY(text.contains("0.0245301118 x^ 4"));
-    QCOMPARE(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 3);
+    QCOMPARE(pdfImageCount(pdf), 1);
   }
 };
 

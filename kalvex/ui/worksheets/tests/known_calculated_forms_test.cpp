@@ -6,79 +6,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTest>
 
-#include "project/project.h"
 #include "ui/diagram.h"
-#include "ui/screen_metrics.h"
-#include "ui/tests/scripted_dialogs.h"
 #include "ui/worksheets/known_calculated_form.h"
-#include "ui/worksheets/register_worksheets.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
-namespace {
-
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-}  // namespace
-
-class KnownCalculatedFormsTest : public QObject {
+class KnownCalculatedFormsTest : public QObject,
+                                 private WorksheetTest<kalvex::TKnownCalculatedForm> {
   Q_OBJECT
 
- private:
-  ScriptedDialogs* m_dialogs = nullptr;
-  kalvex::TQtScreenMetrics* m_screen = nullptr;
-  kalvex::TProject* m_project = nullptr;
-  kalvex::TProjectPage* m_page = nullptr;
-
-  kalvex::TKnownCalculatedForm* form() const {
-    return dynamic_cast<kalvex::TKnownCalculatedForm*>(m_page->window());
-  }
-  template <typename T>
-  T* child(const QString& name) const {
-    T* widget = form()->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
-  QString label(const QString& name) const { return child<QLabel>(name)->text(); }
-
-  void open(const char* className, const char* title) {
-    m_page = &m_project->addPage(className, title);
-    m_page->openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
-  }
-  void reopen() {
-    m_page->closeWindow();
-    settle();
-    m_page->openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
-  }
-  void type(const QString& name, const QString& text) {
-    QLineEdit* edit = child<QLineEdit>(name);
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty()) {
-      QTest::keyClick(edit, Qt::Key_Delete);
-    } else {
-      QTest::keyClicks(edit, text);
-    }
-  }
-  void enter(const QString& name) { QTest::keyClick(child<QLineEdit>(name), Qt::Key_Return); }
+  void enter(const char* name) { QTest::keyClick(child<QLineEdit>(name), Qt::Key_Return); }
   // Every "Calculated" label of the window that shows a text, by name.
   QStringList calculatedLabels() const {
     QStringList texts;
@@ -91,23 +30,14 @@ class KnownCalculatedFormsTest : public QObject {
   }
 
  private slots:
-  void init() {
-    m_dialogs = new ScriptedDialogs;
-    m_screen = new kalvex::TQtScreenMetrics;
-    m_project = new kalvex::TProject(*m_screen);
-    kalvex::registerWorksheets(*m_project, *m_dialogs);
-    m_project->setOpen(true);
-  }
+  void init() { newProject(); }
   void cleanup() {
-    delete m_project;
-    delete m_screen;
+    closeProject();
     QVERIFY2(m_dialogs->unexpected.isEmpty(), qPrintable(m_dialogs->unexpected.join(", ")));
-    delete m_dialogs;
-    settle();
   }
 
   void lcrShowsWhatTheKnownValuesGive() {
-    open("TLCRForm", "Tank");
+    openNewPage("TLCRForm", "Tank");
     QCOMPARE(form()->windowTitle(), QString("L C R Calculator : Tank"));
     QVERIFY(calculatedLabels().isEmpty());
     QVERIFY(!form()->pageQueryModified());
@@ -128,7 +58,7 @@ class KnownCalculatedFormsTest : public QObject {
   }
 
   void aTextThatIsNoNumberIsReportedAtItsField() {
-    open("TLCRForm", "Tank");
+    openNewPage("TLCRForm", "Tank");
     type("RpTEdit", "1k");
     type("RsTEdit", "1 ohm");  // "1 o": o is no multiplier
     enter("RpTEdit");
@@ -138,7 +68,7 @@ class KnownCalculatedFormsTest : public QObject {
   }
 
   void zeroValuesAreNamedInTheWarning() {
-    open("TLCRForm", "Tank");
+    openNewPage("TLCRForm", "Tank");
     type("FreqTEdit", "0");
     type("LTEdit", "10u");
     enter("LTEdit");
@@ -151,7 +81,7 @@ class KnownCalculatedFormsTest : public QObject {
   }
 
   void inputsSurviveCloseAndReopen() {
-    open("TLCRForm", "Tank");
+    openNewPage("TLCRForm", "Tank");
     type("FreqTEdit", "7.1M");
     type("LTEdit", "1.5u");
     enter("LTEdit");
@@ -164,7 +94,7 @@ class KnownCalculatedFormsTest : public QObject {
   }
 
   void seriesParallelConvertsAndWarns() {
-    open("TSerParForm", "Load");
+    openNewPage("TSerParForm", "Load");
     QCOMPARE(form()->windowTitle(), QString("Series Parallel : Load"));
     type("FTEdit", "1k");
     type("RsTEdit", "100");
@@ -188,7 +118,7 @@ class KnownCalculatedFormsTest : public QObject {
   }
 
   void pathLossFromTransmitterToReceiver() {
-    open("TPathLossForm", "Link");
+    openNewPage("TPathLossForm", "Link");
     QCOMPARE(child<QLineEdit>("TxGainTEdit")->text(), QString("0"));
     QCOMPARE(child<QLineEdit>("RxGainTEdit")->text(), QString("0"));
     type("TxWattsTEdit", "1");
@@ -211,7 +141,7 @@ class KnownCalculatedFormsTest : public QObject {
   }
 
   void roomTemperatureFillsInAndRecalculates() {
-    open("TNoisePwrForm", "Noise");
+    openNewPage("TNoisePwrForm", "Noise");
     type("ResistanceTEdit", "50");
     type("BandwidthTEdit", "1M");
     enter("BandwidthTEdit");
@@ -227,7 +157,7 @@ class KnownCalculatedFormsTest : public QObject {
   }
 
   void copyAndPrintShowKnownAndCalculated() {
-    open("TLCRForm", "Tank");
+    openNewPage("TLCRForm", "Tank");
     type("FreqTEdit", "1M");
     type("CTEdit", "100p");
     enter("CTEdit");
@@ -239,14 +169,13 @@ class KnownCalculatedFormsTest : public QObject {
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath("lcr.pdf");
-    m_dialogs->pdfFiles.push_back(pdf);
-    QTest::mouseClick(child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    printTo(pdf);
     QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
     const QString text = run("pdftotext", {"-layout", pdf, "-"});
     QVERIFY2(text.contains("253.3029591 u"), qPrintable(text));
     QVERIFY(text.contains("Schematic"));
     // The schematic is printed as a picture.
-    QCOMPARE(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 3);
+    QCOMPARE(pdfImageCount(pdf), 1);
   }
 };
 

@@ -4,35 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTest>
 
-#include "project/project.h"
 #include "ui/diagram.h"
-#include "ui/screen_metrics.h"
-#include "ui/tests/scripted_dialogs.h"
-#include "ui/worksheets/register_worksheets.h"
 #include "ui/worksheets/resistor_combinations_form.h"
+#include "ui/worksheets/tests/worksheet_test_support.h"
 
 namespace {
-
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The number of pixels of a picture that are not white: the drawing's ink.
 int ink(const QImage& image) {
@@ -45,24 +23,10 @@ int ink(const QImage& image) {
 
 }  // namespace
 
-class ResistorCombinationsFormTest : public QObject {
+class ResistorCombinationsFormTest : public QObject,
+                                     private WorksheetTest<kalvex::TNonStandardForm> {
   Q_OBJECT
 
- private:
-  ScriptedDialogs* m_dialogs = nullptr;
-  kalvex::TQtScreenMetrics* m_screen = nullptr;
-  kalvex::TProject* m_project = nullptr;
-  kalvex::TProjectPage* m_page = nullptr;
-
-  kalvex::TNonStandardForm* form() const {
-    return dynamic_cast<kalvex::TNonStandardForm*>(m_page->window());
-  }
-  template <typename T>
-  T* child(const QString& name) const {
-    T* widget = form()->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
   void typeTarget(const QString& text) {
     QLineEdit* edit = child<QLineEdit>("TargetTEdit");
     edit->setFocus();
@@ -70,35 +34,15 @@ class ResistorCombinationsFormTest : public QObject {
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
   }
-  void clickOption(const QString& name) {
-    QRadioButton* button = child<QRadioButton>(name);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    QVERIFY(button->isChecked());
-  }
-  void reopen() {
-    m_page->closeWindow();
-    settle();
-    m_page->openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
-  }
 
  private slots:
   void init() {
-    m_dialogs = new ScriptedDialogs;
-    m_screen = new kalvex::TQtScreenMetrics;
-    m_project = new kalvex::TProject(*m_screen);
-    kalvex::registerWorksheets(*m_project, *m_dialogs);
-    m_project->setOpen(true);
-    m_page = &m_project->addPage("TNonStandardForm", "Divider");
-    m_page->openWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(form()));
+    newProject();
+    openNewPage("TNonStandardForm", "Divider");
   }
   void cleanup() {
-    delete m_project;
-    delete m_screen;
+    closeProject();
     QVERIFY2(m_dialogs->unexpected.isEmpty(), qPrintable(m_dialogs->unexpected.join(", ")));
-    delete m_dialogs;
-    settle();
   }
 
   void aNewPageShowsItsExample() {
@@ -158,11 +102,10 @@ class ResistorCombinationsFormTest : public QObject {
     QVERIFY(copied.contains("Value : 4.5055 k"));
     QTemporaryDir folder;
     const QString pdf = folder.filePath("pairs.pdf");
-    m_dialogs->pdfFiles.push_back(pdf);
-    QTest::mouseClick(child<QPushButton>("PrintBtn"), Qt::LeftButton);
+    printTo(pdf);
     const QString text = run("pdftotext", {"-layout", pdf, "-"});
     QVERIFY2(text.contains("Error : 0.12%"), qPrintable(text));
-    QCOMPARE(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size(), 4);
+    QCOMPARE(pdfImageCount(pdf), 2);
   }
 };
 
