@@ -17,15 +17,60 @@
 
 namespace {
 
+using FromOptions = int (*)(const std::vector<std::string>&, kalvex::CalcOutput&);
+
 struct CalcRun {
   int status;
   std::string text;
+  kalvex::CalcOutput out;
 };
 
+// A worksheet's entry run on the options of a command line.
+CalcRun calc(FromOptions fromOptions, const std::vector<std::string>& options) {
+  CalcRun run;
+  run.status = fromOptions(options, run.out);
+  run.text = run.out.keyValueText();
+  return run;
+}
+
+bool has(const CalcRun& run, const std::string& line) {
+  return run.text.find(line + "\n") != std::string::npos;
+}
+
+// A command line and what it gives: the exit status and lines the output holds.
+struct LinesCase {
+  FromOptions fromOptions;
+  std::vector<std::string> options;
+  int status;
+  std::vector<std::string> lines;
+};
+
+void expectLines(const LinesCase& c) {
+  const CalcRun run = calc(c.fromOptions, c.options);
+  EXPECT_EQ(run.status, c.status) << run.text;
+  for (const std::string& line : c.lines)
+    EXPECT_TRUE(has(run, line)) << line << " in\n" << run.text;
+}
+
+// A command line refused with a reason.
+struct RefusalCase {
+  FromOptions fromOptions;
+  std::vector<std::string> options;
+  const char* message;
+};
+
+void expectRefused(FromOptions fromOptions, const std::vector<std::string>& options,
+                   const char* message) {
+  try {
+    calc(fromOptions, options);
+    ADD_FAILURE() << "accepted " << message;
+  } catch (const kalvex::UsageError& error) {
+    EXPECT_EQ(std::string(error.what()), message);
+  }
+}
+
 CalcRun inductor(const std::vector<std::string>& options) {
-  kalvex::CalcOutput out;
-  const int status = kalvex::inductorFromOptions(options, out);
-  return {status, out.keyValueText()};
+  return calc(&kalvex::inductorFromOptions, options);
 }
 
 TEST(CalcInductor, OptionsFillTheFieldsOfTheChosenTab) {
@@ -83,14 +128,7 @@ TEST(CalcInductor, WrongCommandLinesAreRefusedWithAReason) {
       {{"--colour", "red"}, "unknown option --colour"},
       {{"--length"}, "--length needs a value"},
   };
-  for (const auto& c : cases) {
-    try {
-      inductor(c.options);
-      ADD_FAILURE() << "accepted " << c.message;
-    } catch (const kalvex::UsageError& error) {
-      EXPECT_EQ(std::string(error.what()), c.message);
-    }
-  }
+  for (const auto& c : cases) expectRefused(&kalvex::inductorFromOptions, c.options, c.message);
 }
 
 TEST(CalcInductor, StoredPageComputesBothTabs) {
@@ -109,24 +147,8 @@ TEST(CalcInductor, StoredPageComputesBothTabs) {
 
 // The worksheets with one calculation: options name their fields and choices; the results carry
 // the worksheet's name as their prefix.
-CalcRun calc(int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&),
-             const std::vector<std::string>& options) {
-  kalvex::CalcOutput out;
-  const int status = fromOptions(options, out);
-  return {status, out.keyValueText()};
-}
-
-bool hasLine(const CalcRun& run, const std::string& line) {
-  return run.text.find(line + "\n") != std::string::npos;
-}
-
 TEST(CalcSingleWorksheets, OptionsFillTheFieldsAndStatusesFollowTheStops) {
-  const struct {
-    int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&);
-    std::vector<std::string> options;
-    int status;
-    std::vector<std::string> lines;
-  } cases[] = {
+  const LinesCase cases[] = {
       // 1000 to 100 ohm at Q 2: the Pi needs Q > 3, the L network does not.
       {&kalvex::matchFromOptions,
        {"--q", "2", "--network", "pi"},
@@ -168,20 +190,11 @@ TEST(CalcSingleWorksheets, OptionsFillTheFieldsAndStatusesFollowTheStops) {
        0,
        {"capacitor=manual", "gate_osc.status=blank", "gate_osc.field=CapacitanceTEdit"}},
   };
-  for (const auto& c : cases) {
-    const CalcRun run = calc(c.fromOptions, c.options);
-    EXPECT_EQ(run.status, c.status) << run.text;
-    for (const std::string& line : c.lines)
-      EXPECT_TRUE(hasLine(run, line)) << line << " in\n" << run.text;
-  }
+  for (const auto& c : cases) expectLines(c);
 }
 
 TEST(CalcSingleWorksheets, WrongCommandLinesAreRefusedWithAReason) {
-  const struct {
-    int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&);
-    std::vector<std::string> options;
-    const char* message;
-  } cases[] = {
+  const RefusalCase cases[] = {
       {&kalvex::matchFromOptions,
        {"--network", "bridge"},
        "--network takes tapped-c|transformer|pi|l-network|lcc-1|lcc-2|t|top-c, not bridge"},
@@ -195,14 +208,7 @@ TEST(CalcSingleWorksheets, WrongCommandLinesAreRefusedWithAReason) {
        {"--capacitance", "1n"},
        "--capacitance is read with --capacitor manual only"},
   };
-  for (const auto& c : cases) {
-    try {
-      calc(c.fromOptions, c.options);
-      ADD_FAILURE() << "accepted " << c.message;
-    } catch (const kalvex::UsageError& error) {
-      EXPECT_EQ(std::string(error.what()), c.message);
-    }
-  }
+  for (const auto& c : cases) expectRefused(c.fromOptions, c.options, c.message);
 }
 
 // The known-and-calculated worksheets, the resistor combinations and the curve fit, against hand
@@ -210,12 +216,7 @@ TEST(CalcSingleWorksheets, WrongCommandLinesAreRefusedWithAReason) {
 // Ae = lambda^2 / (4 pi), Pr = S Ae; W = k T B, V = sqrt(W R); 1200 + 33 and 1800 || 3900 for
 // 1234; the line y = 2 x + 1 through three points.
 TEST(CalcRuleWorksheets, OptionsNameTheQuantitiesAndTheRuleIsReported) {
-  const struct {
-    int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&);
-    std::vector<std::string> options;
-    int status;
-    std::vector<std::string> lines;
-  } cases[] = {
+  const LinesCase cases[] = {
       // F = 1 MHz, C = 100 pF: X = 1591.549431 ohm, L = 253.3029591 uH (9 digits).
       {&kalvex::lcrFromOptions,
        {"--frequency", "1M", "--c", "100p"},
@@ -290,34 +291,22 @@ TEST(CalcRuleWorksheets, OptionsNameTheQuantitiesAndTheRuleIsReported) {
        1,
        {"curve_fit.status=bad_number", "curve_fit.message=NumberNeeded !", "curve_fit.line=2"}},
   };
-  for (const auto& c : cases) {
-    const CalcRun run = calc(c.fromOptions, c.options);
-    EXPECT_EQ(run.status, c.status) << run.text;
-    for (const std::string& line : c.lines)
-      EXPECT_TRUE(hasLine(run, line)) << line << " in\n" << run.text;
-  }
+  for (const auto& c : cases) expectLines(c);
 }
 
 TEST(CalcRuleWorksheets, WrongCommandLinesAreRefusedWithAReason) {
-  const struct {
-    int (*fromOptions)(const std::vector<std::string>&, kalvex::CalcOutput&);
-    std::vector<std::string> options;
-    const char* message;
-  } cases[] = {
+  const RefusalCase cases[] = {
       {&kalvex::lcrFromOptions, {"--cs", "1n"}, "unknown option --cs"},
       {&kalvex::pathLossFromOptions, {"--tx_watts", "1"}, "unknown option --tx_watts"},
       {&kalvex::combinationsFromOptions, {"--series", "e96"}, "--series takes e6|e12|e24, not e96"},
-      {&kalvex::curveFitFromOptions, {"--order", "21"}, "--order takes a whole number from 1 to 20, not 21"},
-      {&kalvex::curveFitFromOptions, {"--order", "2.5"}, "--order takes a whole number from 1 to 20, not 2.5"},
+      {&kalvex::curveFitFromOptions,
+       {"--order", "21"},
+       "--order takes a whole number from 1 to 20, not 21"},
+      {&kalvex::curveFitFromOptions,
+       {"--order", "2.5"},
+       "--order takes a whole number from 1 to 20, not 2.5"},
   };
-  for (const auto& c : cases) {
-    try {
-      calc(c.fromOptions, c.options);
-      ADD_FAILURE() << "accepted " << c.message;
-    } catch (const kalvex::UsageError& error) {
-      EXPECT_EQ(std::string(error.what()), c.message);
-    }
-  }
+  for (const auto& c : cases) expectRefused(c.fromOptions, c.options, c.message);
 }
 
 TEST(CalcRuleWorksheets, StoredPagesComputeAsTheWindowLoadsThem) {
@@ -363,17 +352,8 @@ TEST(CalcSingleWorksheets, StoredPagesComputeAsTheWindowLoadsThem) {
 
 namespace {
 
-struct RectifierRun {
-  int status;
-  std::string text;
-  kalvex::CalcOutput out;
-};
-
-RectifierRun rectifier(const std::vector<std::string>& options) {
-  RectifierRun run;
-  run.status = kalvex::rectifierFromOptions(options, run.out);
-  run.text = run.out.keyValueText();
-  return run;
+CalcRun rectifier(const std::vector<std::string>& options) {
+  return calc(&kalvex::rectifierFromOptions, options);
 }
 
 // The number of a fact "key=NUMBER [PREFIX] UNIT".
@@ -385,7 +365,7 @@ double factNumber(const std::string& text, const std::string& key) {
 
 TEST(CalcRectifier, OptionsFillTheFieldsAndTheSeriesHoldsTheWaveforms) {
   // The documented half-wave figures of the default inputs: about 11.0 V DC and 2.19 A RMS.
-  const RectifierRun half = rectifier({"--circuit", "half-wave"});
+  const CalcRun half = rectifier({"--circuit", "half-wave"});
   EXPECT_EQ(half.status, 0);
   EXPECT_EQ(half.text.rfind("results.status=ok\nresults.circuit=Half Wave\n"
                             "results.diode=1N4001 thru 1N4007 1A diode\n",
@@ -398,30 +378,30 @@ TEST(CalcRectifier, OptionsFillTheFieldsAndTheSeriesHoldsTheWaveforms) {
   EXPECT_EQ(half.out.series().rfind("time_ms,current_a,output_v\n0,", 0), 0u);
 
   // Every field reaches the calculation: the doubler at 60 Hz from 4k7 uF on diode row 9.
-  const RectifierRun typed = rectifier({"--circuit",
-                                        "doubler",
-                                        "--frequency",
-                                        "60",
-                                        "--microfarads",
-                                        "4k7",
-                                        "--diode",
-                                        "9",
-                                        "--primary-volts",
-                                        "230",
-                                        "--primary-ohms",
-                                        "20",
-                                        "--secondary-volts",
-                                        "9",
-                                        "--secondary-ohms",
-                                        "0.3",
-                                        "--leakage",
-                                        "1m",
-                                        "--esr",
-                                        "0.05",
-                                        "--load-amps",
-                                        "0.5",
-                                        "--rs",
-                                        "0.2"});
+  const CalcRun typed = rectifier({"--circuit",
+                                   "doubler",
+                                   "--frequency",
+                                   "60",
+                                   "--microfarads",
+                                   "4k7",
+                                   "--diode",
+                                   "9",
+                                   "--primary-volts",
+                                   "230",
+                                   "--primary-ohms",
+                                   "20",
+                                   "--secondary-volts",
+                                   "9",
+                                   "--secondary-ohms",
+                                   "0.3",
+                                   "--leakage",
+                                   "1m",
+                                   "--esr",
+                                   "0.05",
+                                   "--load-amps",
+                                   "0.5",
+                                   "--rs",
+                                   "0.2"});
   EXPECT_EQ(typed.status, 0) << typed.text;
   EXPECT_NE(typed.text.find("results.circuit=Fullwave Doubler\n"), std::string::npos);
   EXPECT_NE(typed.text.find("results.diode=SB120 thru SB140 1A Schottky diode\n"),
@@ -472,7 +452,7 @@ TEST(CalcRectifier, StopsCarryTheirStatusAndLeaveNoSeries) {
       {{"--load-amps", ""}, 0, "results.status=blank\nresults.field=LoadAmpsTEdit\n"},
   };
   for (const auto& c : cases) {
-    const RectifierRun run = rectifier(c.options);
+    const CalcRun run = rectifier(c.options);
     EXPECT_EQ(run.status, c.status) << c.facts;
     EXPECT_EQ(run.text.rfind(c.facts, 0), 0u) << run.text;
     EXPECT_NE(run.text.find("\nresults.dc_voltage=\n"), std::string::npos) << run.text;
@@ -492,14 +472,7 @@ TEST(CalcRectifier, WrongCommandLinesAreRefusedWithAReason) {
       {{"--turns", "3"}, "unknown option --turns"},
       {{"--frequency"}, "--frequency needs a value"},
   };
-  for (const auto& c : cases) {
-    try {
-      rectifier(c.options);
-      ADD_FAILURE() << "accepted " << c.message;
-    } catch (const kalvex::UsageError& error) {
-      EXPECT_EQ(std::string(error.what()), c.message);
-    }
-  }
+  for (const auto& c : cases) expectRefused(&kalvex::rectifierFromOptions, c.options, c.message);
 }
 
 TEST(CalcRectifier, StoredPageComputesAsTheWindowLoadsIt) {
@@ -517,13 +490,7 @@ TEST(CalcRectifier, StoredPageComputesAsTheWindowLoadsIt) {
 namespace {
 
 CalcRun lowPass(const std::vector<std::string>& options) {
-  kalvex::CalcOutput out;
-  const int status = kalvex::lowPassFromOptions(options, out);
-  return {status, out.keyValueText()};
-}
-
-bool has(const CalcRun& run, const std::string& line) {
-  return run.text.find(line + "\n") != std::string::npos;
+  return calc(&kalvex::lowPassFromOptions, options);
 }
 
 TEST(CalcLowPass, OptionsGiveThePolesAndEveryStage) {
@@ -590,14 +557,7 @@ TEST(CalcLowPass, WrongCommandLinesAreRefusedWithAReason) {
       {{"--display", "polar"}, "--display takes s|wq|fq, not polar"},
       {{"--turns", "3"}, "unknown option --turns"},
   };
-  for (const auto& c : cases) {
-    try {
-      lowPass(c.options);
-      ADD_FAILURE() << "accepted " << c.message;
-    } catch (const kalvex::UsageError& error) {
-      EXPECT_EQ(std::string(error.what()), c.message);
-    }
-  }
+  for (const auto& c : cases) expectRefused(&kalvex::lowPassFromOptions, c.options, c.message);
 }
 
 TEST(CalcLowPass, StoredPageUsesItsStageGroups) {
