@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "task/window_placement.h"
+#include "ui/help_window.h"
 #include "ui/hold_button.h"
+#include "ui/language.h"
 #include "ui/mechanism_view.h"
 #include "ui/task_document.h"
 #include "ui/tool_icons.h"
@@ -20,31 +22,31 @@ namespace mobrik {
 TAnimationWindow::TAnimationWindow(TTaskDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window), m_view(new TMechanismView(document, this)) {
   setObjectName("AnimationWindow");
-  setWindowTitle(Text({"Animation window", "Анимационное окно"}));
+  Caption(this, "windowTitle", TextId::AnimationTitle);
+  SetHelpContext(this, help::kAnimationWindow);
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* toolBar = new QToolBar(this);
   toolBar->setIconSize(QSize(24, 24));
-  const auto holdButton = [&](const char* name, ToolIcon icon, const LocalText& hint, auto&& act) {
+  const auto holdButton = [&](const char* name, ToolIcon icon, TextId hint, auto&& act) {
     auto* button = new THoldButton(toolBar);
     button->setObjectName(name);
     button->setIcon(ToolIconPicture(icon));
-    button->setToolTip(Text(hint));
+    Caption(button, "toolTip", hint);
     connect(button, &THoldButton::step, this, act);
     toolBar->addWidget(button);
     m_holdButtons << button;
   };
-  holdButton("LeftRightButton", ToolIcon::RightLeft, {"Left/Right", "Влево/Вправо"},
+  holdButton("LeftRightButton", ToolIcon::RightLeft, TextId::HintAnimLeftRight,
              [this](int direction) { m_view->pan(-direction, 0); });
-  holdButton("UpDownButton", ToolIcon::UpDown, {"Up/Down", "Вверх/Вниз"},
+  holdButton("UpDownButton", ToolIcon::UpDown, TextId::HintAnimUpDown,
              [this](int direction) { m_view->pan(0, direction); });
-  holdButton("ZoomButton", ToolIcon::Zoom, {"Zoom in / Zoom out", "Увеличить / Уменьшить"},
+  holdButton("ZoomButton", ToolIcon::Zoom, TextId::HintAnimZoom,
              [this](int direction) { m_view->zoom(direction); });
-  QAction* copy =
-      toolBar->addAction(ToolIconPicture(ToolIcon::Copy),
-                         Text({"Copy to clipboard", "Поместить содержимое окна в клипбоард"}), this,
-                         &TAnimationWindow::CopyToClipboard);
+  QAction* copy = toolBar->addAction(ToolIconPicture(ToolIcon::Copy), QString(), this,
+                                     &TAnimationWindow::CopyToClipboard);
   copy->setObjectName("CopyToClipboard");
+  Caption(copy, "text", TextId::HintCopyToClipboard);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,8 @@
 #include "formula/real_text.h"
 #include "graph/graph_window.h"
 #include "ui/graph_window.h"
+#include "ui/help_window.h"
+#include "ui/language.h"
 #include "ui/user_dialogs.h"
 
 namespace mobrik {
@@ -28,13 +30,17 @@ const int kGraphPenColours[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x8000
 
 namespace {
 
-const LocalText kColourNames[16] = {
-    {"Black", "Чёрный"},      {"Maroon", "Тёмно-красный"}, {"Green", "Зелёный"},
-    {"Olive", "Оливковый"},   {"Navy", "Тёмно-синий"},     {"Purple", "Фиолетовый"},
-    {"Teal", "Сине-зелёный"}, {"Grey", "Серый"},           {"Silver", "Серебристый"},
-    {"Red", "Красный"},       {"Lime", "Ярко-зелёный"},    {"Yellow", "Жёлтый"},
-    {"Blue", "Синий"},        {"Fuchsia", "Пурпурный"},    {"Aqua", "Голубой"},
-    {"White", "Белый"}};
+const TextId kColourNames[16] = {
+    TextId::ColourBlack, TextId::ColourMaroon, TextId::ColourGreen,  TextId::ColourOlive,
+    TextId::ColourNavy,  TextId::ColourPurple, TextId::ColourTeal,   TextId::ColourGrey,
+    TextId::ColourSilver, TextId::ColourRed,   TextId::ColourLime,   TextId::ColourYellow,
+    TextId::ColourBlue,  TextId::ColourFuchsia, TextId::ColourAqua,  TextId::ColourWhite};
+
+QLabel* label(TextId text, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  Caption(label, "text", text);
+  return label;
+}
 
 QIcon swatch(int colour) {
   QPixmap pixmap(16, 16);
@@ -50,53 +56,55 @@ TGrVarForm::TGrVarForm(const GraphWindowData& window, int bodies, TUserDialogs& 
                        QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_abscissa(new QButtonGroup(this)) {
   setObjectName("GrVarForm");
-  setWindowTitle(Text({"Choose graph variables", "Выбор графических переменных"}));
+  Caption(this, "windowTitle", TextId::GraphVariablesTitle);
+  SetHelpContext(this, help::kGraphVariables);
 
   auto* ranges = new QGridLayout;
   const char* names[4] = {"MinXEdit", "MaxXEdit", "MinYEdit", "MaxYEdit"};
-  const LocalText labels[4] = {
-      {"X min", "X мин"}, {"X max", "X макс"}, {"Y min", "Y мин"}, {"Y max", "Y макс"}};
+  const TextId labels[4] = {TextId::LabelXMin, TextId::LabelXMax, TextId::LabelYMin,
+                            TextId::LabelYMax};
   const double values[4] = {window.minx, window.maxx, window.miny, window.maxy};
   for (int i = 0; i < 4; ++i) {
     m_edits[i] = new QLineEdit(number(values[i]), this);
     m_edits[i]->setObjectName(names[i]);
-    auto* label = new QLabel(Text(labels[i]), this);
-    label->setBuddy(m_edits[i]);
-    ranges->addWidget(label, i / 2, (i % 2) * 2);
+    QLabel* caption = label(labels[i], this);
+    caption->setBuddy(m_edits[i]);
+    ranges->addWidget(caption, i / 2, (i % 2) * 2);
     ranges->addWidget(m_edits[i], i / 2, (i % 2) * 2 + 1);
   }
 
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName("VariableTabs");
-  tabs->addTab(variableTab(0, window.variable1, bodies), Text({"Variable 1", "Переменная 1"}));
-  tabs->addTab(variableTab(1, window.variable2, bodies), Text({"Variable 2", "Переменная 2"}));
+  tabs->addTab(variableTab(0, window.variable1, bodies), QString());
+  CaptionTab(tabs, 0, InterfaceText(TextId::TabVariable1));
+  tabs->addTab(variableTab(1, window.variable2, bodies), QString());
+  CaptionTab(tabs, 1, InterfaceText(TextId::TabVariable2));
 
   auto* abscissa = new QWidget(this);
   auto* abscissaLayout = new QVBoxLayout(abscissa);
   const char* choiceNames[3] = {"AbscissaTime", "AbscissaVariable1", "AbscissaVariable2"};
-  const LocalText choices[3] = {
-      {"time t", "время t"}, {"variable 1", "переменная 1"}, {"variable 2", "переменная 2"}};
+  const TextId choices[3] = {TextId::AbscissaTime, TextId::AbscissaVariable1,
+                             TextId::AbscissaVariable2};
   for (int i = 0; i < 3; ++i) {
-    auto* button = new QRadioButton(Text(choices[i]), abscissa);
+    auto* button = new QRadioButton(abscissa);
+    Caption(button, "text", choices[i]);
     button->setObjectName(choiceNames[i]);
     m_abscissa->addButton(button, i);
     abscissaLayout->addWidget(button);
   }
   m_abscissa->button(window.variable >= 0 && window.variable <= 2 ? window.variable : 0)
       ->setChecked(true);
-  auto* explanation = new QLabel(
-      Text({"Here you can define the variable assigned to the abscissa axis: time t or one of "
-            "the preliminarily defined variables",
-            "Здесь можно выбрать переменную, откладываемую по оси абсцисс: время t или одну из "
-            "заданных ранее переменных"}),
-      abscissa);
+  QLabel* explanation = label(TextId::AbscissaExplanation, abscissa);
   explanation->setWordWrap(true);
   abscissaLayout->addWidget(explanation);
   abscissaLayout->addStretch(1);
-  tabs->addTab(abscissa, Text({"Abscissa axis", "Ось абсцисс"}));
+  tabs->addTab(abscissa, QString());
+  CaptionTab(tabs, 2, InterfaceText(TextId::TabAbscissa));
   connect(m_abscissa, &QButtonGroup::idClicked, this, &TGrVarForm::abscissaChosen);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  Caption(buttons->button(QDialogButtonBox::Ok), "text", TextId::ButtonOk);
+  Caption(buttons->button(QDialogButtonBox::Cancel), "text", TextId::ButtonCancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &TGrVarForm::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &TGrVarForm::reject);
 
@@ -116,22 +124,22 @@ QWidget* TGrVarForm::variableTab(int which, const GraphVariableData& variable, i
   controls.body->setObjectName("BodySpin" + suffix);
   controls.body->setRange(0, bodies);
   controls.body->setValue(std::clamp(variable.nr, 0, bodies));
-  controls.body->setSpecialValueText(Text({"0 (not set)", "0 (не задана)"}));
-  form->addRow(Text({"Body", "Тело"}), controls.body);
+  Caption(controls.body, "specialValueText", TextId::BodyNotSet);
+  form->addRow(label(TextId::LabelBody, tab), controls.body);
 
   controls.type = new QComboBox(tab);
   controls.type->setObjectName("TypeList" + suffix);
   for (int type = 0; type < kGraphVariableTypes; ++type)
     controls.type->addItem(QString::fromLatin1(GraphVariableName(type)));
   controls.type->setCurrentIndex(std::clamp(variable.typ_o, 0, kGraphVariableTypes - 1));
-  form->addRow(Text({"Variable", "Переменная"}), controls.type);
+  form->addRow(label(TextId::LabelVariable, tab), controls.type);
 
   controls.interval = new QComboBox(tab);
   controls.interval->setObjectName("IntervalList" + suffix);
   controls.interval->addItem(QString::fromLatin1(AngleIntervalName(0)));
   controls.interval->addItem(QString::fromLatin1(AngleIntervalName(1)));
   controls.interval->setCurrentIndex(variable.ang_int == 1 ? 1 : 0);
-  form->addRow(Text({"Angle range", "Диапазон угла"}), controls.interval);
+  form->addRow(label(TextId::LabelAngleRange, tab), controls.interval);
   const auto intervalOnlyForAngles = [&controls] {
     controls.interval->setEnabled(controls.type->currentIndex() == 8);
   };
@@ -142,16 +150,17 @@ QWidget* TGrVarForm::variableTab(int which, const GraphVariableData& variable, i
   controls.colour->setObjectName("ColourList" + suffix);
   bool known = false;
   for (int i = 0; i < 16; ++i) {
-    controls.colour->addItem(swatch(kGraphPenColours[i]), Text(kColourNames[i]),
-                             kGraphPenColours[i]);
+    controls.colour->addItem(swatch(kGraphPenColours[i]), QString(), kGraphPenColours[i]);
+    CaptionItem(controls.colour, i, InterfaceText(kColourNames[i]));
     known = known || kGraphPenColours[i] == variable.color;
   }
   // A colour from a task file that is none of the sixteen stays offered as it is.
   if (!known) {
-    controls.colour->addItem(swatch(variable.color), Text({"Other", "Другой"}), variable.color);
+    controls.colour->addItem(swatch(variable.color), QString(), variable.color);
+    CaptionItem(controls.colour, 16, InterfaceText(TextId::ColourOther));
   }
   controls.colour->setCurrentIndex(controls.colour->findData(variable.color));
-  form->addRow(Text({"Colour", "Цвет"}), controls.colour);
+  form->addRow(label(TextId::LabelColour, tab), controls.colour);
   return tab;
 }
 

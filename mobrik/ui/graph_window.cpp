@@ -20,12 +20,17 @@
 #include "graph/graph_axes.h"
 #include "task/safe_write.h"
 #include "ui/graph_variables_dialog.h"
+#include "ui/help_window.h"
 #include "ui/hold_button.h"
+#include "ui/language.h"
 #include "ui/task_document.h"
 #include "ui/tool_icons.h"
 #include "ui/user_dialogs.h"
 
 namespace mobrik {
+
+// The action code the variables dialog reports to a lesson.
+constexpr int kGraphVariablesAction = 130;
 namespace {
 
 std::filesystem::path localPath(const QString& path) {
@@ -163,55 +168,48 @@ TGraphWindow::TGraphWindow(TTaskDocument& document, TUserDialogs& dialogs, int i
       m_panel1(new QLabel(this)),
       m_panel2(new QLabel(this)) {
   setObjectName("GraphWindow");
-  setWindowTitle(Text({"Show graphs", "Показ графиков"}));
+  Caption(this, "windowTitle", TextId::GraphTitle);
+  SetHelpContext(this, help::kGraphWindow);
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* toolBar = new QToolBar(this);
   toolBar->setIconSize(QSize(24, 24));
-  const auto holdButton = [&](const char* name, ToolIcon icon, const LocalText& hint,
+  const auto holdButton = [&](const char* name, ToolIcon icon, TextId hint,
                               void (TGraphWindow::*act)(int)) {
     auto* button = new THoldButton(toolBar);
     button->setObjectName(name);
     button->setIcon(ToolIconPicture(icon));
-    button->setToolTip(Text(hint));
+    Caption(button, "toolTip", hint);
     connect(button, &THoldButton::step, this, act);
     toolBar->addWidget(button);
     m_holdButtons << button;
   };
   holdButton("OrdinateScaleButton", ToolIcon::OrdinateScale,
-             {"Change ordinate scale", "Изменение масштаба по оси ординат"},
-             &TGraphWindow::scaleOrdinate);
+TextId::HintOrdinateScale, &TGraphWindow::scaleOrdinate);
   holdButton("AbscissaScaleButton", ToolIcon::AbscissaScale,
-             {"Change abscissa scale", "Изменение масштаба по оси абсцисс"},
-             &TGraphWindow::scaleAbscissa);
+TextId::HintAbscissaScale, &TGraphWindow::scaleAbscissa);
   holdButton("LeftRightButton", ToolIcon::RightLeft,
-             {"Left/Right", "Перемещение графика влево/вправо"}, &TGraphWindow::shiftAbscissa);
-  holdButton("UpDownButton", ToolIcon::UpDown, {"Up/Down", "Перемещение графика вверх/вниз"},
+             TextId::HintGraphLeftRight, &TGraphWindow::shiftAbscissa);
+  holdButton("UpDownButton", ToolIcon::UpDown, TextId::HintGraphUpDown,
              &TGraphWindow::shiftOrdinate);
-  holdButton("ZoomButton", ToolIcon::Zoom, {"Zoom in / Zoom out", "Изменение масштаба графика"},
-             &TGraphWindow::zoom);
+  holdButton("ZoomButton", ToolIcon::Zoom, TextId::HintGraphZoom, &TGraphWindow::zoom);
   holdButton("LeftBorderButton", ToolIcon::LeftBorder,
-             {"Shift left graph border", "Переместить левый край графика"},
-             &TGraphWindow::shiftLeftBorder);
+             TextId::HintLeftBorder, &TGraphWindow::shiftLeftBorder);
   toolBar->addSeparator();
-  const auto command = [&](const char* name, ToolIcon icon, const LocalText& hint,
+  const auto command = [&](const char* name, ToolIcon icon, TextId hint,
                            void (TGraphWindow::*act)()) {
-    QAction* action = toolBar->addAction(ToolIconPicture(icon), Text(hint), this, act);
+    QAction* action = toolBar->addAction(ToolIconPicture(icon), QString(), this, act);
     action->setObjectName(name);
+    Caption(action, "text", hint);
     return action;
   };
   m_variablesAction =
-      command("SetVariables", ToolIcon::GraphVariables,
-              {"Set graph variables", "Разметка осей координат и выбор графических переменных"},
+      command("SetVariables", ToolIcon::GraphVariables, TextId::HintGraphVariables,
               &TGraphWindow::SetVariables);
-  command("CopyGraph", ToolIcon::Copy,
-          {"Copy graph to clipboard", "Поместить содержимое окна в буфер обмена"},
-          &TGraphWindow::CopyToClipboard);
-  command("ExportSamples", ToolIcon::ExportCsv,
-          {"Export the samples as CSV", "Сохранить отсчёты графика в файл CSV"},
+  command("CopyGraph", ToolIcon::Copy, TextId::HintCopyGraph, &TGraphWindow::CopyToClipboard);
+  command("ExportSamples", ToolIcon::ExportCsv, TextId::HintExportSamples,
           &TGraphWindow::ExportSamples);
-  command("SavePicture", ToolIcon::SavePicture,
-          {"Save the graph as a PNG picture", "Сохранить график как рисунок PNG"},
+  command("SavePicture", ToolIcon::SavePicture, TextId::HintSavePicture,
           &TGraphWindow::SavePicture);
 
   auto* status = new QStatusBar(this);
@@ -286,7 +284,7 @@ void TGraphWindow::pointerAt(const QPointF& position) {
   }
   const double x = plot.ValueX(position.x()), y = plot.ValueY(position.y());
   m_reference = QPointF(x, y);
-  m_panel1->setText(Text({"Choose reference point", "Выбор точки роста"}));
+  Caption(m_panel1, "text", TextId::ChooseReferencePoint);
   m_panel2->setText(
       QString::fromStdString(MouseReadout(x, plot.ResolutionX(), y, plot.ResolutionY())));
 }
@@ -337,6 +335,7 @@ void TGraphWindow::shiftLeftBorder(int direction) {
 
 void TGraphWindow::SetVariables() {
   if (m_running || m_dialog != nullptr) return;
+  if (m_lessonGate && !m_lessonGate(kGraphVariablesAction)) return;
   m_dialog = new TGrVarForm(data(), m_document.task.BodyCount(), m_dialogs, this);
   connect(m_dialog, &QDialog::accepted, this, &TGraphWindow::applyVariables);
   connect(m_dialog, &QDialog::finished, this, [this] {
@@ -357,13 +356,13 @@ void TGraphWindow::CopyToClipboard() { QApplication::clipboard()->setImage(pictu
 void TGraphWindow::ExportSamples() {
   guarded(m_dialogs, this, [&] {
     const QString name = m_dialogs.saveFileName(
-        this, Text({"Export the samples", "Сохранить отсчёты графика"}),
-        Text({"CSV files (*.csv)", "Файлы CSV (*.csv)"}), QStringLiteral("csv"));
+        this, Text(TextId::ExportSamplesCaption),
+        Text(TextId::CsvFilter), QStringLiteral("csv"));
     if (name.isEmpty()) return;
     const std::string csv = GraphSamplesCsv(data(), m_samples);
     if (const std::optional<FileWriteError> failure = SafeWriteFile(localPath(name), csv)) {
       m_dialogs.message(this,
-                        Text({"Can not save file! <", "Не могу сохранить файл! <"}) + name +
+                        Text(TextId::CanNotSaveFile) + name +
                             ">: " + QString::fromStdString(failure->reason),
                         MessageIcon::Warning);
     }
@@ -373,8 +372,8 @@ void TGraphWindow::ExportSamples() {
 void TGraphWindow::SavePicture() {
   guarded(m_dialogs, this, [&] {
     const QString name = m_dialogs.saveFileName(
-        this, Text({"Save the graph", "Сохранить график"}),
-        Text({"PNG pictures (*.png)", "Рисунки PNG (*.png)"}), QStringLiteral("png"));
+        this, Text(TextId::SavePictureCaption),
+        Text(TextId::PngFilter), QStringLiteral("png"));
     if (name.isEmpty()) return;
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -383,7 +382,7 @@ void TGraphWindow::SavePicture() {
     if (const std::optional<FileWriteError> failure =
             SafeWriteFile(localPath(name), std::string(bytes.constData(), bytes.size()))) {
       m_dialogs.message(this,
-                        Text({"Can not save file! <", "Не могу сохранить файл! <"}) + name +
+                        Text(TextId::CanNotSaveFile) + name +
                             ">: " + QString::fromStdString(failure->reason),
                         MessageIcon::Warning);
     }

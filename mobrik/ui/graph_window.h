@@ -8,6 +8,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include "graph/graph_window.h"
@@ -64,6 +65,9 @@ class TGraphWindow : public QWidget {
   // The plot as shown (the window without tool bar and status bar).
   QImage picture() const;
 
+  // The lesson gate the variables dialog passes first (action 130); none: always open.
+  void setLessonGate(std::function<bool(int)> gate) { m_lessonGate = std::move(gate); }
+
   void SetVariables();
   void CopyToClipboard();
   void ExportSamples();
@@ -104,6 +108,7 @@ class TGraphWindow : public QWidget {
   GraphSamples m_samples;
   std::optional<QPointF> m_reference;  // plot values (x, y) of the last mouse position
   bool m_running = false;
+  std::function<bool(int)> m_lessonGate;
 };
 
 // The drawing area of a graph window.

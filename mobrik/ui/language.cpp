@@ -82,11 +82,12 @@ void Recaption(QObject* root) {
 
 void SetLanguage(Language language) {
   SetInterfaceLanguage(language);
-  for (QWidget* window : QApplication::topLevelWidgets()) Recaption(window);
+  // The change first (Qt's own widgets reset their standard texts on it), then the captions.
   for (QWidget* widget : QApplication::allWidgets()) {
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(widget, &change);
   }
+  for (QWidget* window : QApplication::topLevelWidgets()) Recaption(window);
 }
 
 }  // namespace mobrik

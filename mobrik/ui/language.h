@@ -2,7 +2,7 @@
 // both languages (from the text table) through Caption(); SetLanguage() then re-captions every
 // open window at once.  Texts a window composes (a title with a file name, a caption that changes
 // with the state) are re-made by the window itself on QEvent::LanguageChange, which SetLanguage()
-// sends to every widget.
+// sends to every widget first.
 #pragma once
 
 #include <QString>
@@ -31,8 +31,8 @@ void CaptionItem(QComboBox* list, int index, const LocalText& text);
 // Sets every remembered text of the object and of all objects below it in the current language.
 void Recaption(QObject* root);
 
-// Switches the language of every open window: the remembered texts of every top-level window,
-// then QEvent::LanguageChange to every widget.
+// Switches the language of every open window: QEvent::LanguageChange to every widget, then the
+// remembered texts of every top-level window.
 void SetLanguage(Language language);
 
 }  // namespace mobrik

@@ -1,0 +1,169 @@
+// Every window in both languages: each caption, hint, label, tab and list item has a text; a
+// window switched to the other language shows exactly the texts of one opened in it; Russian
+// windows show no English text of the table; and the texts the documentation quotes appear.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <set>
+
+#include "ui/animation_window.h"
+#include "ui/graph_variables_dialog.h"
+#include "ui/graph_window.h"
+#include "ui/help_window.h"
+#include "ui/language.h"
+#include "ui/main_window.h"
+#include "ui/tests/ui_test_support.h"
+
+using namespace mobrik;
+
+namespace {
+
+// Every text a window shows, each with the object it belongs to ("SetVariables.toolTip: ...").
+// A control without any text of its own (a button with only an icon and no hint) is listed as
+// "<name>: no text".
+QStringList textsOf(QWidget* window) {
+  QStringList texts;
+  const auto add = [&](const QObject* object, const char* what, const QString& text) {
+    texts << object->objectName() + "." + what + ": " + text;
+  };
+  add(window, "windowTitle", window->windowTitle());
+  QList<QObject*> objects = window->findChildren<QObject*>();
+  for (QObject* object : objects) {
+    if (auto* action = qobject_cast<QAction*>(object)) {
+      if (action->isSeparator() || action->menu() != nullptr) continue;
+      if (qobject_cast<QWidget*>(action->parent()) == nullptr) continue;
+      if (action->objectName().isEmpty() && action->text().isEmpty()) continue;  // a shortcut only
+      add(action, "text", action->text());
+      add(action, "toolTip", action->toolTip());
+    } else if (auto* menu = qobject_cast<QMenu*>(object)) {
+      if (!menu->actions().isEmpty()) add(menu, "title", menu->title());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+      if (button->text().isEmpty() && button->toolTip().isEmpty() &&
+          (button->objectName().startsWith("qt_") || button->objectName().startsWith("Scroll"))) {
+        continue;  // the inner buttons of Qt's own widgets (tool bar extension, tab scrolling)
+      }
+      add(button, "text", button->text().isEmpty() ? button->toolTip() : button->text());
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
+      if (!label->text().isEmpty()) add(label, "text", label->text());
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(object)) {
+      for (int i = 0; i < tabs->count(); ++i) add(tabs, "tab", tabs->tabText(i));
+    } else if (auto* list = qobject_cast<QComboBox*>(object)) {
+      for (int i = 0; i < list->count(); ++i) add(list, "item", list->itemText(i));
+    } else if (auto* group = qobject_cast<QGroupBox*>(object)) {
+      add(group, "title", group->title());
+    } else if (auto* spin = qobject_cast<QSpinBox*>(object)) {
+      if (!spin->specialValueText().isEmpty()) add(spin, "special", spin->specialValueText());
+    }
+  }
+  return texts;
+}
+
+// The English texts of the table that read differently in Russian.
+std::set<QString> englishOnly() {
+  std::set<QString> texts;
+  for (int i = 0; i < InterfaceTextCount(); ++i) {
+    const LocalText& text = InterfaceText(static_cast<TextId>(i));
+    if (text.english != text.russian) texts.insert(QString::fromStdString(text.english));
+  }
+  return texts;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TAnsweringDialogs> dialogs;
+  std::unique_ptr<TSDIAppForm> main;
+
+  // The windows of this test, opened in the current language: the graph and animation windows
+  // of the pendulum example, a graph window's variables dialog and the help window.
+  QList<QWidget*> openWindows() {
+    dialogs = std::make_unique<TAnsweringDialogs>();
+    main = std::make_unique<TSDIAppForm>(*dialogs);
+    if (!main->startUp(shippedData()) || !main->openTask(example("pendulum.msf"))) {
+      qFatal("the example does not open");
+    }
+    main->NewAnimationWindow1Click();
+    TGraphWindow* graph = main->graphWindows()[0];
+    graph->SetVariables();
+    auto* variables = graph->findChild<TGrVarForm*>();
+    auto* help = new THelpWindow(shippedData() / "help", main.get());
+    help->setObjectName("HelpWindow");
+    return {graph, variables, main->animationWindows()[0], help};
+  }
+
+  static QList<QStringList> textsOfAll(const QList<QWidget*>& windows) {
+    QList<QStringList> all;
+    for (QWidget* window : windows) all << textsOf(window);
+    return all;
+  }
+
+ private slots:
+  void cleanup() {
+    main.reset();
+    SetLanguage(Language::English);
+  }
+
+  void everyTextIsThereInBothLanguages() {
+    const std::set<QString> english = englishOnly();
+    for (Language language : {Language::English, Language::Russian}) {
+      SetLanguage(language);
+      for (const QStringList& texts : textsOfAll(openWindows())) {
+        for (const QString& entry : texts) {
+          const QString text = entry.section(": ", 1);
+          QVERIFY2(!text.trimmed().isEmpty(), qPrintable(entry));
+          if (language == Language::Russian) {
+            QVERIFY2(english.count(text) == 0, qPrintable(entry));
+          }
+        }
+      }
+      main.reset();
+    }
+  }
+
+  void switchingShowsWhatAFreshWindowShows() {
+    for (Language from : {Language::English, Language::Russian}) {
+      const Language to = from == Language::English ? Language::Russian : Language::English;
+      SetLanguage(to);
+      const QList<QStringList> fresh = textsOfAll(openWindows());
+      main.reset();
+      SetLanguage(from);
+      const QList<QWidget*> windows = openWindows();
+      QVERIFY(textsOfAll(windows) != fresh);
+      SetLanguage(to);
+      const QList<QStringList> switched = textsOfAll(windows);
+      for (int i = 0; i < fresh.size(); ++i) {
+        for (const QString& text : fresh[i]) QVERIFY2(switched[i].contains(text), qPrintable(text));
+      }
+      QCOMPARE(switched, fresh);
+      main.reset();
+    }
+  }
+
+  void quotedTextsAppearInTheirWindows() {
+    SetLanguage(Language::Russian);
+    const QList<QWidget*> windows = openWindows();
+    const QStringList graph = textsOf(windows[0]);
+    QVERIFY(graph.contains("GraphWindow.windowTitle: Показ графиков"));
+    QVERIFY(graph.contains("OrdinateScaleButton.text: Изменение масштаба по оси ординат"));
+    QVERIFY(graph.contains("SetVariables.text: Разметка осей координат и выбор графических переменных"));
+    QVERIFY(textsOf(windows[1]).contains("GrVarForm.windowTitle: Выбор графических переменных"));
+    QVERIFY(textsOf(windows[2]).contains(
+        "CopyToClipboard.text: Поместить содержимое окна в клипбоард"));
+    SetLanguage(Language::English);
+    QVERIFY(textsOf(windows[0]).contains("LeftBorderButton.text: Shift left graph border"));
+    QVERIFY(textsOf(windows[1]).contains(
+        ".text: Here you can define the variable assigned to the abscissa axis: time t or one of "
+        "the preliminarily defined variables"));
+  }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
