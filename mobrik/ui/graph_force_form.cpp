@@ -20,37 +20,12 @@
 
 #include "formula/real_text.h"
 #include "ui/user_dialogs.h"
+#include "ui/help_window.h"
+#include "ui/language.h"
 
 namespace mobrik {
 namespace {
 
-// Every text of the editor and its dialogs.
-struct {
-  LocalText title{"Edit graph", "Редактирование графика функции"};
-  LocalText yes{"&Yes", "&Да"};
-  LocalText yesHint{"Apply this graph", "Применить этот график"};
-  LocalText deleteButton{"&Delete", "&Удалить"};
-  LocalText deleteHint{"Delete force element", "Удалить данный силовой элемент"};
-  LocalText toPolygonFirst{"&Polygon", "&Ломаная"};
-  LocalText toSplineFirst{"&Spline", "&Сплайн"};
-  LocalText toPolygon{"To &polygon", "В &ломаную"};
-  LocalText toSpline{"To &spline", "В &сплайн"};
-  LocalText connectionHint{"Polygon/spline", "Ломаная/сплайн"};
-  LocalText argument{"Argument:", "Аргумент:"};
-  LocalText argumentHint{"What the abscissa is: distance X, its rate V or time t",
-                         "Что отложено по оси абсцисс: расстояние X, скорость V или время t"};
-  LocalText remark{"Remark:", "Примечание:"};
-  LocalText usage{
-      "Double-click: add a point; drag a point: move it; right double-click: delete "
-      "it; Insert: type a point; double-click a grid mark: its scale",
-      "Двойной щелчок: добавить точку; перетаскивание: сдвинуть её; двойной щелчок "
-      "правой кнопкой: удалить; Insert: ввести точку; двойной щелчок по метке: "
-      "масштаб"};
-  LocalText scaleTitle{"Scale", "Масштаб"};
-  LocalText pointTitle{"Point coordinates", "Координаты точки"};
-  LocalText apply{"Apply", "Применить"};
-  LocalText cancel{"Cancel", "Отмена"};
-} const kTexts;
 
 const QColor kField(0, 0, 255);
 const QColor kGrid(70, 70, 255);
@@ -211,39 +186,45 @@ TGraphForceForm::TGraphForceForm(const TGraphicElement& graph, bool torque, TUse
                                  QWidget* parent)
     : QDialog(parent), m_graph(graph), m_torque(torque), m_dialogs(dialogs) {
   setObjectName("GraphForceForm");
-  setWindowTitle(Text(kTexts.title));
+  Caption(this, "windowTitle", TextId::GraphEditorTitle);
+  SetHelpContext(this, help::kPointGraphEditor);
   setSizeGripEnabled(true);
 
-  auto* yes = new QPushButton(Text(kTexts.yes), this);
+  auto* yes = new QPushButton(this);
   yes->setObjectName("YesButton");
-  yes->setToolTip(Text(kTexts.yesHint));
+  Caption(yes, "text", TextId::ButtonYes);
+  Caption(yes, "toolTip", TextId::HintApplyGraph);
   yes->setAutoDefault(false);
   connect(yes, &QPushButton::clicked, this, &TGraphForceForm::ApplyClick);
-  auto* remove = new QPushButton(Text(kTexts.deleteButton), this);
+  auto* remove = new QPushButton(this);
   remove->setObjectName("DeleteButton");
-  remove->setToolTip(Text(kTexts.deleteHint));
+  Caption(remove, "text", TextId::ButtonDelete);
+  Caption(remove, "toolTip", TextId::HintDeleteForceElement);
   remove->setAutoDefault(false);
   connect(remove, &QPushButton::clicked, this, &TGraphForceForm::DeleteClick);
   m_connection = new QPushButton(this);
   m_connection->setObjectName("ConnectionButton");
-  m_connection->setToolTip(Text(kTexts.connectionHint));
+  Caption(m_connection, "toolTip", TextId::HintPolygonSpline);
   m_connection->setAutoDefault(false);
   // At first the button names the other connection; after a toggle, "To ..." it.
-  m_connection->setText(Text(m_graph.connection == GraphConnection::Spline ? kTexts.toPolygonFirst
-                                                                           : kTexts.toSplineFirst));
+  Caption(m_connection, "text",
+          m_graph.connection == GraphConnection::Spline ? TextId::ButtonPolygon
+                                                        : TextId::ButtonSpline);
   connect(m_connection, &QPushButton::clicked, this, &TGraphForceForm::ToggleConnection);
 
   m_argument = new QComboBox(this);
   m_argument->setObjectName("ArgumentList");
   m_argument->addItems({"X", "V", "t"});
   m_argument->setCurrentIndex(static_cast<int>(m_graph.argument));
-  m_argument->setToolTip(Text(kTexts.argumentHint));
-  auto* argumentLabel = new QLabel(Text(kTexts.argument), this);
+  Caption(m_argument, "toolTip", TextId::HintArgument);
+  auto* argumentLabel = new QLabel(this);
+  Caption(argumentLabel, "text", TextId::LabelArgument);
   argumentLabel->setBuddy(m_argument);
 
   m_remark = new QLineEdit(QString::fromStdString(m_graph.remark), this);
   m_remark->setObjectName("RemarkEdit");
-  auto* remarkLabel = new QLabel(Text(kTexts.remark), this);
+  auto* remarkLabel = new QLabel(this);
+  Caption(remarkLabel, "text", TextId::LabelRemarkColon);
   remarkLabel->setBuddy(m_remark);
 
   auto* buttons = new QHBoxLayout;
@@ -265,7 +246,8 @@ TGraphForceForm::TGraphForceForm(const TGraphicElement& graph, bool torque, TUse
   m_position->setObjectName("PositionPanel");
   m_position->setMinimumWidth(160);
   status->addWidget(m_position);
-  auto* usage = new QLabel(Text(kTexts.usage), this);
+  auto* usage = new QLabel(this);
+  Caption(usage, "text", TextId::GraphEditorUsage);
   usage->setObjectName("UsagePanel");
   usage->setWordWrap(true);
   status->addWidget(usage, 1);
@@ -308,7 +290,7 @@ void TGraphForceForm::DeleteClick() {
 void TGraphForceForm::ToggleConnection() {
   const bool spline = m_graph.connection == GraphConnection::Spline;
   m_graph.connection = spline ? GraphConnection::Polygon : GraphConnection::Spline;
-  m_connection->setText(Text(spline ? kTexts.toSpline : kTexts.toPolygon));
+  Caption(m_connection, "text", spline ? TextId::ButtonToSpline : TextId::ButtonToPolygon);
   graphChanged();
 }
 
@@ -370,7 +352,8 @@ void TGraphForceForm::ScaleDialog(bool ordinate) {
 TScaleForm::TScaleForm(double value, const QString& unit, TUserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_value(value) {
   setObjectName("ScaleForm");
-  setWindowTitle(Text(kTexts.scaleTitle));
+  Caption(this, "windowTitle", TextId::ScaleTitle);
+  SetHelpContext(this, help::kPointGraphEditor);
   setMinimumWidth(280);
   m_edit = new QLineEdit(QString::fromStdString(ScaleText(value)), this);
   m_edit->setObjectName("ScaleEdit");
@@ -380,7 +363,8 @@ TScaleForm::TScaleForm(double value, const QString& unit, TUserDialogs& dialogs,
   row->addWidget(m_edit, 1);
   row->addWidget(unitLabel);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(Text(kTexts.cancel));
+  Caption(buttons->button(QDialogButtonBox::Ok), "text", TextId::ButtonOk);
+  Caption(buttons->button(QDialogButtonBox::Cancel), "text", TextId::ButtonCancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &TScaleForm::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &TScaleForm::reject);
   auto* layout = new QVBoxLayout(this);
@@ -406,7 +390,8 @@ void TScaleForm::accept() {
 TPointForm::TPointForm(TUserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs) {
   setObjectName("PointForm");
-  setWindowTitle(Text(kTexts.pointTitle));
+  Caption(this, "windowTitle", TextId::PointTitle);
+  SetHelpContext(this, help::kPointGraphEditor);
   setMinimumWidth(280);  // room for the title
   auto* form = new QFormLayout;
   const char* names[2] = {"PointXEdit", "PointYEdit"};
@@ -417,10 +402,12 @@ TPointForm::TPointForm(TUserDialogs& dialogs, QWidget* parent)
     form->addRow(labels[i], m_edits[i]);
   }
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* apply = buttons->addButton(Text(kTexts.apply), QDialogButtonBox::AcceptRole);
+  QPushButton* apply = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+  Caption(apply, "text", TextId::ButtonApply);
   apply->setObjectName("ApplyButton");
   apply->setDefault(true);
-  buttons->addButton(Text(kTexts.cancel), QDialogButtonBox::RejectRole);
+  Caption(buttons->addButton(QString(), QDialogButtonBox::RejectRole), "text",
+          TextId::ButtonCancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &TPointForm::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &TPointForm::reject);
   auto* layout = new QVBoxLayout(this);

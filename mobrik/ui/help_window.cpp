@@ -127,7 +127,7 @@ THelpKey::THelpKey(THelpWindow* help, QObject* parent) : QObject(parent), m_help
 
 bool THelpKey::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-      m_help != nullptr) {
+      m_help != nullptr && m_enabled) {
     // A key press reaches the filter first for the window system's window (not a widget), then
     // for the widget with the focus: that widget's window names the page.
     auto* widget = qobject_cast<QWidget*>(watched);

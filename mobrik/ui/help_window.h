@@ -60,12 +60,15 @@ class THelpKey : public QObject {
 
  public:
   THelpKey(THelpWindow* help, QObject* parent);
+  // While off, F1 does nothing (a lesson shows its own pages).
+  void setEnabled(bool enabled) { m_enabled = enabled; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QPointer<THelpWindow> m_help;
+  bool m_enabled = true;
 };
 
 }  // namespace mobrik

@@ -25,113 +25,81 @@
 #include "ui/animation_window.h"
 #include "ui/edit_controller.h"
 #include "ui/graph_window.h"
+#include "ui/help_window.h"
 #include "ui/hold_button.h"
+#include "ui/language.h"
+#include "ui/lesson_controller.h"
 #include "ui/mechanism_view.h"
 #include "ui/tool_icons.h"
 
 namespace mobrik {
 namespace {
 
-const LocalText kCanNotDraw{"Can not draw mechanism with current position!",
-                            "Не могу нарисовать текущее положение механизма!"};
-const LocalText kAnimate{"&Animate", "&Анимация"};
-const LocalText kStopAnimation{"&Stop animation", "Остановить &анимацию"};
-const LocalText kInternalError{"Mobrik Internal Error! Program aborted!",
-                               "Внутренняя ошибка! Программа прерывается!"};
-
 // The main menu: object name, caption, shortcut, hint (tool tip and status bar), and whether the
 // command works in this version.
 struct MenuItem {
   const char* name;  // nullptr: a separator
-  LocalText caption;
+  TextId caption;
   const char* shortcut;
-  LocalText hint;
+  TextId hint;
   bool works;
 };
 struct Menu {
-  LocalText title;
+  TextId title;
   std::vector<MenuItem> items;
 };
-const MenuItem kSeparator{nullptr, {}, nullptr, {}, false};
+const MenuItem kSeparator{nullptr, TextId::MainTitle, nullptr, TextId::MainTitle, false};
 
 // clang-format off
 const Menu kMenus[] = {
-  {{"&File", "&Файл"}, {
-    {"Open1", {"&Open", "&Открыть"}, "F3",
-     {"Open a task file", "Открыть файл задачи"}, true},
-    {"Save1", {"Sa&ve", "Со&хранить"}, "Ctrl+S",
-     {"Save the task to its file", "Сохранить задачу в её файл"}, true},
-    {"Saveas1", {"&Save as...", "&Сохранить как..."}, "F2",
-     {"Save the task to a file of another name", "Сохранить задачу в файл с другим именем"},
+  {TextId::MenuFile, {
+    {"Open1", TextId::MenuOpen, "F3", TextId::HintOpen, true},
+    {"Save1", TextId::MenuSave, "Ctrl+S", TextId::HintSave, true},
+    {"Saveas1", TextId::MenuSaveAs, "F2", TextId::HintSaveAs, true},
+    kSeparator,
+    {"Clearmechanism1", TextId::MenuClearMechanism, "Alt+C", TextId::HintClearMechanism, true},
+    {"Defaultview1", TextId::MenuDefaultView, "Alt+D", TextId::HintDefaultView, true},
+    kSeparator,
+    {"Exit1", TextId::MenuExit, "Alt+X", TextId::HintExit, true}}},
+  {TextId::MenuBodies, {
+    {"Brick1", TextId::MenuBrick, nullptr, TextId::HintBrick, true},
+    {"Disk1", TextId::MenuDisk, nullptr, TextId::HintDisk, true},
+    {"Pendulum1", TextId::MenuPendulum, nullptr, TextId::HintPendulum, true}}},
+  {TextId::MenuJoints, {
+    {"Rotational1", TextId::MenuRotational, nullptr, TextId::HintRotational, true},
+    {"Translational1", TextId::MenuTranslational, nullptr, TextId::HintTranslational, true}}},
+  {TextId::MenuTorques, {
+    {"AnaliticTorque1", TextId::MenuAnaliticTorque, nullptr, TextId::HintAnaliticTorque, true},
+    {"GraphicTorque1", TextId::MenuGraphicTorque, nullptr, TextId::HintGraphicTorque, true}}},
+  {TextId::MenuForces, {
+    {"Spring1", TextId::MenuSpring, nullptr, TextId::HintSpring, true},
+    {"AnaliticForce1", TextId::MenuAnaliticForce, nullptr, TextId::HintAnaliticForce, true},
+    {"GraphicForce1", TextId::MenuGraphicForce, nullptr, TextId::HintGraphicForce, true}}},
+  {TextId::MenuOptions, {
+    {"NewGraphicWindow1", TextId::MenuNewGraphicWindow, "F12", TextId::HintNewGraphicWindow, true},
+    {"Animation1", TextId::MenuAnimate, "F9", TextId::HintAnimate, true},
+    {"Assemble1", TextId::MenuAssemble, "Alt+A", TextId::HintAssemble, true},
+    {"Parameters1", TextId::MenuParameters, "Alt+O", TextId::HintParameters, true},
+    kSeparator,
+    {"NewAnimationWindow1", TextId::MenuNewAnimationWindow, "F11", TextId::HintNewAnimationWindow,
      true},
     kSeparator,
-    {"Clearmechanism1", {"&Clear mechanism", "&Очистить механизм"}, "Alt+C",
-     {"Remove every element", "Удалить все элементы"}, true},
-    {"Defaultview1", {"&Default view", "&Вид по умолчанию"}, "Alt+D",
-     {"Back to the first origin and scale of the view",
-      "Вернуть начало координат и масштаб по умолчанию"}, true},
+    {"Undo1", TextId::MenuUndo, "Ctrl+Z", TextId::HintUndo, true},
+    {"Redo1", TextId::MenuRedo, "Ctrl+Y", TextId::HintRedo, true},
     kSeparator,
-    {"Exit1", {"&Exit", "&Выход"}, "Alt+X", {"Leave the program", "Выйти из программы"}, true}}},
-  {{"&Bodies", "&Тела"}, {
-    {"Brick1", {"&Brick", "&Брус"}, nullptr, {"Add brick", "Добавить брус"}, true},
-    {"Disk1", {"&Disk", "&Диск"}, nullptr, {"Add disk", "Добавить диск"}, true},
-    {"Pendulum1", {"&Pendulum", "&Маятник"}, nullptr,
-     {"Add pendulum", "Добавить маятник"}, true}}},
-  {{"&Joints", "&Шарниры"}, {
-    {"Rotational1", {"&Rotational", "&Вращательный"}, nullptr,
-     {"Add rotational joint", "Добавить вращательный шарнир"}, true},
-    {"Translational1", {"&Translational", "&Поступательный"}, nullptr,
-     {"Add translational joint", "Добавить поступательный шарнир"}, true}}},
-  {{"&Torques", "&Моменты"}, {
-    {"AnaliticTorque1", {"&Analytic", "&Аналитический"}, nullptr,
-     {"Add analytic torque", "Добавить аналитический момент"}, true},
-    {"GraphicTorque1", {"&Graphic", "&Графический"}, nullptr,
-     {"Add graphic torque", "Добавить графический момент"}, true}}},
-  {{"&Forces", "&Силы"}, {
-    {"Spring1", {"&Spring", "&Пружина"}, nullptr, {"Add spring", "Добавить пружину"}, true},
-    {"AnaliticForce1", {"&Analytic force", "&Аналитическая сила"}, nullptr,
-     {"Add analytic force", "Добавить аналитическую силу"}, true},
-    {"GraphicForce1", {"&Graphic force", "&Графическая сила"}, nullptr,
-     {"Add graphic force", "Добавить графическую силу"}, true}}},
-  // "&Options" would take Alt+O from "&Parameters".
-  {{"O&ptions", "&Опции"}, {
-    {"NewGraphicWindow1", {"New &graphic window", "Новое &графическое окно"}, "F12",
-     {"New graphic window", "Новое графическое окно"}, true},
-    {"Animation1", {"&Animate", "&Анимация"}, "F9", {"Animate", "Анимация"}, true},
-    {"Assemble1", {"Ass&emble", "&Сборка"}, "Alt+A",
-     {"Assemble the mechanism", "Собрать механизм"}, true},
-    {"Parameters1", {"&Parameters", "&Параметры"}, "Alt+O",
-     {"Parameters of the task", "Параметры задачи"}, true},
+    {"SnapToGrid1", TextId::MenuSnapToGrid, "Ctrl+G", TextId::HintSnapToGrid, true},
+    {"ZoomToFit1", TextId::MenuZoomToFit, "Ctrl+F", TextId::HintZoomToFit, true}}},
+  // The lessons and the help work once their data is read (startUp).
+  {TextId::MenuFirstLessons, {
+    {"Lesson11", TextId::MenuLesson1, nullptr, TextId::MenuLesson1, false},
+    {"Lesson21", TextId::MenuLesson2, nullptr, TextId::MenuLesson2, false},
+    {"Lesson31", TextId::MenuLesson3, nullptr, TextId::MenuLesson3, false},
     kSeparator,
-    {"NewAnimationWindow1", {"New animation &window", "&Новое анимационное окно"}, "F11",
-     {"New animation window", "Новое анимационное окно"}, true},
-    kSeparator,
-    {"Undo1", {"&Undo", "&Отменить"}, "Ctrl+Z",
-     {"Undo the last editing step", "Отменить последнее изменение"}, true},
-    {"Redo1", {"&Redo", "&Повторить"}, "Ctrl+Y",
-     {"Redo the editing step undone", "Повторить отменённое изменение"}, true},
-    kSeparator,
-    {"SnapToGrid1", {"&Snap to grid", "&Привязка к сетке"}, "Ctrl+G",
-     {"Put placed points on a grid and directions on 15 degrees",
-      "Ставить точки в узлы сетки, направления - через 15 градусов"}, true},
-    {"ZoomToFit1", {"&Zoom to fit", "&Показать всё"}, "Ctrl+F",
-     {"Show the whole mechanism", "Показать весь механизм"}, true}}},
-  {{"First lessons", "Первые уроки"}, {
-    {"Lesson11", {"Lesson 1: Simple pendulum", "Урок 1: Простой маятник"}, nullptr,
-     {"Lesson 1: Simple pendulum", "Урок 1: Простой маятник"}, false},
-    {"Lesson21", {"Lesson 2: Spring", "Урок 2: Груз на пружине"}, nullptr,
-     {"Lesson 2: Spring", "Урок 2: Груз на пружине"}, false},
-    {"Lesson31", {"Lesson 3: Graph", "Урок 3: Построение графика"}, nullptr,
-     {"Lesson 3: Graph", "Урок 3: Построение графика"}, false},
-    kSeparator,
-    {"StopLesson1", {"Stop the lesson", "Остановить урок"}, "F5",
-     {"Stop the lesson", "Остановить урок"}, false}}},
-  {{"&Help", "&Помощь"}, {
-    {"About1", {"&About...", "&О программе..."}, nullptr,
-     {"About the program", "О программе"}, true},
-    {"HelpTopics1", {"&Help Topics", "&Содержание"}, nullptr, {"Help", "Помощь"}, false},
-    {"SimpleGuide1", {"Simple user's guide", "Краткое руководство"}, nullptr,
-     {"Simple user's guide", "Краткое руководство"}, false}}},
+    {"StopLesson1", TextId::MenuStopLesson, "F5", TextId::MenuStopLesson, false}}},
+  {TextId::MenuHelp, {
+    {"About1", TextId::MenuAbout, nullptr, TextId::HintAbout, true},
+    {"HelpTopics1", TextId::MenuHelpTopics, nullptr, TextId::HintHelpTopics, false},
+    {"SimpleGuide1", TextId::MenuSimpleGuide, nullptr, TextId::MenuSimpleGuide, false}}},
 };
 // clang-format on
 
@@ -197,17 +165,19 @@ TSDIAppForm::~TSDIAppForm() {
 
 void TSDIAppForm::createActions() {
   for (const Menu& entry : kMenus) {
-    QMenu* menu = menuBar()->addMenu(Text(entry.title));
+    QMenu* menu = menuBar()->addMenu(QString());
+    Caption(menu, "title", entry.title);
     for (const MenuItem& item : entry.items) {
       if (item.name == nullptr) {
         menu->addSeparator();
         continue;
       }
-      QAction* action = menu->addAction(Text(item.caption));
+      QAction* action = menu->addAction(QString());
+      Caption(action, "text", item.caption);
       action->setObjectName(item.name);
       if (item.shortcut != nullptr) action->setShortcut(QKeySequence(item.shortcut));
-      action->setStatusTip(Text(item.hint));
-      action->setToolTip(Text(item.hint));
+      Caption(action, "statusTip", item.hint);
+      Caption(action, "toolTip", item.hint);
       // Commands that later versions bring stand disabled until then.
       action->setEnabled(item.works);
     }
@@ -270,7 +240,8 @@ void TSDIAppForm::updateEditActions() {
 
 void TSDIAppForm::createToolBars() {
   const auto action = [this](const char* name) { return findChild<QAction*>(name); };
-  QToolBar* top = addToolBar(Text({"Commands", "Команды"}));
+  QToolBar* top = addToolBar(QString());
+  Caption(top, "windowTitle", TextId::CommandBar);
   top->setObjectName("CommandBar");
   top->setMovable(false);
   top->setIconSize(QSize(24, 24));
@@ -282,41 +253,44 @@ void TSDIAppForm::createToolBars() {
   top->addSeparator();
   top->addAction(action("NewGraphicWindow1"));
   QAction* stop = top->addAction(style()->standardIcon(QStyle::SP_MediaStop),
-                                 Text({"Stop animation", "Остановить анимацию"}));
+                                 QString());
+  Caption(stop, "text", TextId::HintStopAnimation);
   stop->setObjectName("StopAnimation1");
-  stop->setStatusTip(stop->text());
+  Caption(stop, "statusTip", TextId::HintStopAnimation);
   stop->setEnabled(false);
   connect(stop, &QAction::triggered, this, &TSDIAppForm::StopAnimationClick);
   // The tool bar's animate button starts only; the menu item also stops.
   QAction* animate =
-      top->addAction(style()->standardIcon(QStyle::SP_MediaPlay), Text({"Animate", "Анимация"}));
+      top->addAction(style()->standardIcon(QStyle::SP_MediaPlay), QString());
+  Caption(animate, "text", TextId::HintAnimate);
   animate->setObjectName("AnimateButton");
-  animate->setStatusTip(animate->text());
+  Caption(animate, "statusTip", TextId::HintAnimate);
   connect(animate, &QAction::triggered, this, [this] {
     if (!running()) Animation1Click();
   });
   top->insertAction(stop, animate);
   top->addSeparator();
-  const auto holdButton = [&](const char* name, ToolIcon icon, const LocalText& hint, auto&& act) {
+  const auto holdButton = [&](const char* name, ToolIcon icon, TextId hint, auto&& act) {
     auto* button = new THoldButton(top);
     button->setObjectName(name);
     button->setIcon(ToolIconPicture(icon));
-    button->setToolTip(Text(hint));
-    button->setStatusTip(Text(hint));
+    Caption(button, "toolTip", hint);
+    Caption(button, "statusTip", hint);
     connect(button, &THoldButton::step, this, act);
     top->addWidget(button);
     m_holdButtons << button;
   };
-  holdButton("RightLeftButton", ToolIcon::RightLeft, {"Right/Left", "Вправо/Влево"},
+  holdButton("RightLeftButton", ToolIcon::RightLeft, TextId::HintRightLeft,
              [this](int direction) { m_view->pan(direction, 0); });
-  holdButton("UpDownButton", ToolIcon::UpDown, {"Up/Down", "Вверх/Вниз"},
+  holdButton("UpDownButton", ToolIcon::UpDown, TextId::HintUpDown,
              [this](int direction) { m_view->pan(0, direction); });
-  holdButton("ZoomButton", ToolIcon::Zoom, {"Zoom in/Zoom out", "Увеличить/Уменьшить"},
+  holdButton("ZoomButton", ToolIcon::Zoom, TextId::HintZoom,
              [this](int direction) { m_view->zoom(direction); });
 
   // The element commands in a second row, so that the drawing area keeps its first size.
   addToolBarBreak();
-  QToolBar* elements = addToolBar(Text({"Elements", "Элементы"}));
+  QToolBar* elements = addToolBar(QString());
+  Caption(elements, "windowTitle", TextId::ElementBar);
   elements->setObjectName("ElementBar");
   elements->setMovable(false);
   elements->setIconSize(QSize(24, 24));
@@ -362,7 +336,7 @@ bool TSDIAppForm::startUp(const std::filesystem::path& dataFolder) {
     std::string why;
     if (!RebuildShape(shape, probe, &why)) {
       m_dialogs.message(this,
-                        Text(kInternalError) + "\n\n" +
+                        Text(TextId::InternalError) + "\n\n" +
                             QString::fromStdString("object " + std::to_string(number) + ": " + why),
                         MessageIcon::Error);
       return false;
@@ -370,10 +344,12 @@ bool TSDIAppForm::startUp(const std::filesystem::path& dataFolder) {
   }
   m_document.library = std::move(library.library);
   m_document.rebuildShapes();
+  createLessons(dataFolder);
   return true;
 }
 
 void TSDIAppForm::Open1Click() {
+  if (!LessonGate(kOpenTaskAction)) return;
   const QString path = m_dialogs.openTaskName(this, taskFolder());
   if (!path.isEmpty()) openTask(path);
 }
@@ -425,22 +401,27 @@ void TSDIAppForm::ClearMechanism1Click() {
       return;
     }
     if (!maySaveChanges()) return;
-    endFrame();
-    m_edit->taskReplaced();
-    closeAnimationWindows();
-    closeGraphWindows();
-    m_document.task.Clear();
-    m_view->setDefaultView();
-    m_document.fileName.clear();
-    m_document.setModified(false);
-    updateTitle();
-    m_document.rebuildShapes();
+    clearTask();
   });
+}
+
+void TSDIAppForm::clearTask() {
+  endFrame();
+  m_edit->taskReplaced();
+  closeAnimationWindows();
+  closeGraphWindows();
+  m_document.task.Clear();
+  m_view->setDefaultView();
+  m_document.fileName.clear();
+  m_document.setModified(false);
+  updateTitle();
+  m_document.rebuildShapes();
 }
 
 void TSDIAppForm::DefaultView1Click() { m_view->setDefaultView(); }
 
 void TSDIAppForm::NewAnimationWindow1Click() {
+  if (!LessonGate(kNewAnimationWindowAction)) return;
   guarded(m_dialogs, this, [&] {
     m_document.task.animWindows.push_back({});
     addAnimationWindow(static_cast<int>(m_document.task.animWindows.size()) - 1, false);
@@ -449,6 +430,7 @@ void TSDIAppForm::NewAnimationWindow1Click() {
 
 void TSDIAppForm::NewGraphicWindow1Click() {
   if (running()) return;
+  if (!LessonGate(kNewGraphWindowAction)) return;
   guarded(m_dialogs, this, [&] {
     m_document.task.graphWindows.push_back(NewGraphWindow(m_document.task.options));
     addGraphWindow(static_cast<int>(m_document.task.graphWindows.size()) - 1, false);
@@ -459,6 +441,8 @@ void TSDIAppForm::Animation1Click() {
   if (running()) {
     StopAnimationClick();
   } else {
+    // During a lesson the animation's step is done when the run ends.
+    if (m_lessons != nullptr && !m_lessons->LessonAllows(kAnimateAction)) return;
     guarded(m_dialogs, this, [&] { startRun(); });
   }
 }
@@ -569,6 +553,8 @@ void TSDIAppForm::endRun() {
   m_document.notifyChanged();
   if (result.error) m_dialogs.message(this, Text(result.error->text), result.error->icon);
   if (result.warning) m_dialogs.message(this, Text(result.warning->text), result.warning->icon);
+  // A run that failed has not shown the lesson's mechanism moving.
+  if (m_lessons != nullptr && !result.error) m_lessons->LessonDone(kAnimateAction);
 }
 
 void TSDIAppForm::setRunning(bool running) {
@@ -585,21 +571,13 @@ void TSDIAppForm::setRunning(bool running) {
   }
   for (QAction* recent : m_recentActions) recent->setEnabled(!running);
   updateEditActions();
-  action("Animation1")->setText(Text(running ? kStopAnimation : kAnimate));
+  Caption(action("Animation1"), "text", running ? TextId::MenuStopAnimation : TextId::MenuAnimate);
   action("AnimateButton")->setEnabled(!running);
   action("StopAnimation1")->setEnabled(running);
 }
 
 void TSDIAppForm::About1Click() {
-  m_dialogs.about(this, Text({"About Mobrik", "О программе Mobrik"}),
-                  Text({"Mobrik: the mechanical constructor.\n\n"
-                        "Planar mechanisms of bodies, joints, springs, forces and torques, their "
-                        "motion simulated, animated and plotted.  Tasks are kept in text files "
-                        "(*.msf); mobrik-sim runs them without windows.",
-                        "Mobrik: механический конструктор.\n\n"
-                        "Плоские механизмы из тел, шарниров, пружин, сил и моментов: расчёт, "
-                        "анимация и графики движения.  Задачи хранятся в текстовых файлах "
-                        "(*.msf); mobrik-sim рассчитывает их без окон."}));
+  m_dialogs.about(this, Text(TextId::AboutTitle), Text(TextId::AboutText));
 }
 
 TAnimationWindow* TSDIAppForm::addAnimationWindow(int index, bool placed) {
@@ -642,6 +620,7 @@ void TSDIAppForm::animationWindowClosed(TAnimationWindow* window) {
 
 TGraphWindow* TSDIAppForm::addGraphWindow(int index, bool placed) {
   auto* window = new TGraphWindow(m_document, m_dialogs, index, this);
+  window->setLessonGate([this](int code) { return LessonGate(code); });
   connect(window, &TGraphWindow::closed, this, &TSDIAppForm::graphWindowClosed);
   m_graphWindows << window;
   const WindowPlacement placement =
@@ -697,7 +676,7 @@ void TSDIAppForm::drawingFailed() {
   if (m_drawMessagePending) return;
   m_drawMessagePending = true;
   QTimer::singleShot(0, this, [this] {
-    m_dialogs.message(this, Text(kCanNotDraw), MessageIcon::Warning);
+    m_dialogs.message(this, Text(TextId::CanNotDraw), MessageIcon::Warning);
     m_drawMessagePending = false;
   });
 }
@@ -740,7 +719,7 @@ void TSDIAppForm::closeEvent(QCloseEvent* event) {
       m_document.modified()
           ? maySaveChanges()
           : m_dialogs.askYesNo(
-                this, Text({"Do you really want to exit?", "Вы действительно хотите выйти?"}));
+                this, Text(TextId::AskExit));
   if (!leave) {
     event->ignore();
     return;

@@ -1,9 +1,10 @@
 // The main window of mobrik ("Mechanical constructor"): the mechanism view under the menu and two
 // rows of tool bars (the element commands in the second), menu hints in the status bar.
-// Commands that later versions bring (lessons, help) stand disabled.
+// Every command works.
 //
 // The File menu's task files (Open, Save, Save As, the recent files, "Save changes?") and the
-// options dialog live in main_window_files.cpp; editing with the mouse in edit_controller.h.
+// options dialog live in main_window_files.cpp; editing with the mouse in edit_controller.h; the
+// lessons, the help and the change of language in main_window_lessons.cpp.
 //
 // A run (Animate) is driven by a timer, one slice of computing per tick: a frame is computed in
 // slices of at most kRunSliceMs, and the events between slices (Stop, closing windows, moving
@@ -31,6 +32,9 @@ namespace mobrik {
 
 class TAnimationWindow;
 class TEditController;
+class THelpKey;
+class THelpWindow;
+class TLessonController;
 class TGraphWindow;
 class TMechanismView;
 class THoldButton;
@@ -91,6 +95,26 @@ class TSDIAppForm : public QMainWindow {
   void Assemble1Click();
   void About1Click();
 
+  // ---- Lessons, help and the language (main_window_lessons.cpp)
+
+  // The lesson gate: every command a lesson can expect reports its action code here before it
+  // acts.  True when it may act (no lesson runs, or the lesson expects this code, which moves the
+  // lesson on); false after the false-operation message, and the command does nothing.
+  bool LessonGate(int code);
+  void StartLesson(int number);
+  void StopLesson1Click();
+  TLessonController* lessons() const { return m_lessons; }
+  THelpWindow* helpWindow() const { return m_help; }
+  void HelpTopics1Click();
+  void SimpleGuide1Click();
+
+  // Action codes of the commands of this window (the editing commands have theirs beside the
+  // editor).
+  static constexpr int kOpenTaskAction = 60;
+  static constexpr int kNewAnimationWindowAction = 70;
+  static constexpr int kNewGraphWindowAction = 71;
+  static constexpr int kAnimateAction = 90;
+
   // ---- Task files, recent files and options (main_window_files.cpp)
 
   // Keeps the recent-files list (and the language chosen in the options) in these settings from
@@ -114,6 +138,7 @@ class TSDIAppForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void createActions();
@@ -132,6 +157,11 @@ class TSDIAppForm : public QMainWindow {
   void setRunning(bool running);
   void drawingFailed();
   void stopHolding();
+
+  // main_window_lessons.cpp
+  void createLessons(const std::filesystem::path& dataFolder);
+  void lessonChanged(int lesson);
+  void clearTask();
 
   // main_window_files.cpp
   void createFileCommands();
@@ -164,6 +194,12 @@ class TSDIAppForm : public QMainWindow {
   double m_lastStatusTime = 0.0;
   QLabel* m_runStatus = nullptr;
   bool m_drawMessagePending = false;  // the drawing message is queued or shown
+
+  // main_window_lessons.cpp
+  THelpWindow* m_help = nullptr;
+  TLessonController* m_lessons = nullptr;
+  THelpKey* m_helpKey = nullptr;
+  bool m_openingLessonTask = false;
 
   // main_window_files.cpp
   std::unique_ptr<TUserSettings> m_settings;

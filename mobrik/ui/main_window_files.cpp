@@ -13,22 +13,14 @@
 #include "task/window_placement.h"
 #include "ui/animation_window.h"
 #include "ui/graph_window.h"
+#include "ui/language.h"
+#include "ui/lesson_controller.h"
 #include "ui/main_window.h"
 #include "ui/option_form.h"
 
 namespace mobrik {
 namespace {
 
-// Every text of the File menu's commands and of the title.
-struct {
-  LocalText title{"Mechanical constructor", "Механический конструктор"};
-  LocalText clearTask{"Clear current task?", "Сбросить текущую задачу?"};
-  LocalText saveChanges{"Save changes?", "Сохранить изменения?"};
-  LocalText saveAs{"Save task as...", "Сохранить задачу как..."};
-  LocalText filter{"Mobrik Save File (*.msf)", "Mobrik Save File (*.msf)"};
-  LocalText openRecent{"Open ", "Открыть "};
-  LocalText canNotStoreLanguage{"Can not save file! <", "Не могу сохранить файл! <"};
-} const kTexts;
 
 std::filesystem::path localPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
@@ -93,7 +85,7 @@ void TSDIAppForm::showRecentFiles() {
     const QString path = fromLocal(m_recentFiles[static_cast<std::size_t>(i)]);
     QAction* recent = m_recentActions[i];
     recent->setVisible(!path.isEmpty());
-    recent->setText(Text(kTexts.openRecent) + QString(path).replace('&', "&&"));
+    recent->setText(Text(TextId::MenuRecentOpen) + QString(path).replace('&', "&&"));
     recent->setStatusTip(path);
   }
 }
@@ -112,12 +104,17 @@ void TSDIAppForm::rememberRecentFile(const QString& path) {
 
 void TSDIAppForm::openRecentFile(int index) {
   if (index < 0 || index >= kRecentFileCount || running()) return;
+  if (!LessonGate(kOpenTaskAction)) return;
   const QString path = fromLocal(m_recentFiles[static_cast<std::size_t>(index)]);
   if (!path.isEmpty()) openTask(path);
 }
 
 void TSDIAppForm::updateTitle() {
-  QString title = Text(kTexts.title);
+  if (m_lessons != nullptr && m_lessons->active()) {
+    setWindowTitle(Text(TextId::MainTitleLesson) + QString::number(m_lessons->lesson().Number()));
+    return;
+  }
+  QString title = Text(TextId::MainTitle);
   if (!m_document.fileName.isEmpty()) title += " " + m_document.fileName;
   if (m_document.modified()) title += " *";
   setWindowTitle(title);
@@ -125,7 +122,7 @@ void TSDIAppForm::updateTitle() {
 
 bool TSDIAppForm::maySaveChanges() {
   if (!m_document.modified()) return true;
-  switch (m_dialogs.askYesNoCancel(this, Text(kTexts.saveChanges))) {
+  switch (m_dialogs.askYesNoCancel(this, Text(TextId::AskSaveChanges))) {
     case Answer::Yes:
       return Save1Click();
     case Answer::No:
@@ -140,12 +137,20 @@ bool TSDIAppForm::mayClearTask() {
   if (m_document.modified()) return maySaveChanges();
   const TMechanism& task = m_document.task;
   if (task.ElementCount() > 0 || !task.animWindows.empty() || !task.graphWindows.empty()) {
-    return m_dialogs.askYesNo(this, Text(kTexts.clearTask));
+    return m_dialogs.askYesNo(this, Text(TextId::AskClearTask));
   }
   return true;
 }
 
 void TSDIAppForm::taskOpened(const QString& path, bool autorun) {
+  if (m_openingLessonTask) {
+    // A lesson's task is the program's own file: it is not offered for saving over, nor listed
+    // among the user's recent files.
+    m_document.fileName.clear();
+    m_document.setModified(false);
+    updateTitle();
+    return;
+  }
   m_document.fileName = path;
   m_document.setModified(false);
   updateTitle();
@@ -200,7 +205,7 @@ bool TSDIAppForm::Save1Click() {
 }
 
 bool TSDIAppForm::Saveas1Click() {
-  const QString path = m_dialogs.saveFileName(this, Text(kTexts.saveAs), Text(kTexts.filter),
+  const QString path = m_dialogs.saveFileName(this, Text(TextId::SaveTaskAs), Text(TextId::TaskFileFilter),
                                               QStringLiteral("msf"), m_document.fileName);
   return !path.isEmpty() && saveTask(path);
 }
@@ -246,12 +251,13 @@ void TSDIAppForm::optionsClosed(int result) {
       m_document.markModified();
     }
     const Language language = form->language();
+    if (language != InterfaceLanguage()) SetLanguage(language);
     if (language != m_chosenLanguage) {
       m_chosenLanguage = language;
       if (m_settings) {
         if (const std::optional<FileWriteError> failure = m_settings->StoreLanguage(language)) {
           m_dialogs.message(this,
-                            Text(kTexts.canNotStoreLanguage) +
+                            Text(TextId::CanNotSaveFile) +
                                 QString::fromStdString(failure->file + ">: " + failure->reason),
                             MessageIcon::Warning);
         }

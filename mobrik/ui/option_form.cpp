@@ -18,40 +18,19 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/help_window.h"
+#include "ui/language.h"
 #include "ui/user_dialogs.h"
 
 namespace mobrik {
 namespace {
 
-// Every text of the dialog.
-struct {
-  LocalText title{"Parameters", "Параметры"};
-  LocalText integratorPage{"Integrator parameters", "Параметры интегратора"};
-  LocalText time{"Time (s)", "Время (с)"};
-  LocalText accuracy{"Accuracy", "Точность"};
-  LocalText frames{"Frame/s", "Кадров/с"};
-  LocalText advanced{"Advanced", "Дополнительно"};
-  LocalText limitsCaption{"Limits of the sliders", "Пределы движков"};
-  LocalText timeLimits{"<= Time (sec) <=", "<= Время (сек) <="};
-  LocalText frameLimits{"<= Frame/second <=", "<= Кадров/секунду <="};
-  LocalText apply{"Apply", "Применить"};
-  LocalText defaults{"Default", "По умолчанию"};
-  LocalText autoAssembly{"auto-assembly", "автоматическая сборка"};
-  LocalText gravity{"gravity", "сила тяжести"};
-  LocalText delay{"delay to real time", "замедление до реального"};
-  LocalText miscellaneousPage{"Miscellaneous", "Разное"};
-  LocalText prompt{"prompt on deletion", "запрос при удалении"};
-  LocalText saveOptions{"Save options", "Опции сохранения"};
-  LocalText autorun{"apply autorun", "применить автозапуск"};
-  LocalText language{"Language", "Язык"};
-  LocalText russian{"Russian", "Русский"};
-  LocalText english{"English", "Английский"};
-  LocalText languageNote{"The language changes when the program starts next.",
-                         "Язык сменится при следующем запуске программы."};
-  LocalText ok{"OK", "OK"};
-  LocalText cancel{"Cancel", "Отмена"};
-  LocalText seconds{" s", " с"};
-} const kTexts;
+// A control with its caption from the text table.
+template <typename Control>
+Control* captioned(Control* control, TextId text, const char* property = "text") {
+  Caption(control, property, text);
+  return control;
+}
 
 const char* const kLimitEditNames[4] = {"TimeMinEdit", "TimeMaxEdit", "FrameMinEdit",
                                         "FrameMaxEdit"};
@@ -66,7 +45,8 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
       m_dialogs(dialogs),
       m_limits(m_shown.limits) {
   setObjectName("OptionForm");
-  setWindowTitle(Text(kTexts.title));
+  Caption(this, "windowTitle", TextId::OptionsTitle);
+  SetHelpContext(this, help::kOptions);
 
   // Page "Integrator parameters": the sliders or the limits, then the check boxes.
   auto* integrator = new QWidget(this);
@@ -75,10 +55,10 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
 
   auto* sliders = new QWidget(m_integratorPanels);
   auto* grid = new QGridLayout(sliders);
-  m_time = addSlider(grid, 0, kTexts.time, "TimeSlider");
-  m_accuracy = addSlider(grid, 1, kTexts.accuracy, "AccuracySlider");
-  m_frames = addSlider(grid, 2, kTexts.frames, "FrameSlider");
-  auto* advanced = new QPushButton(Text(kTexts.advanced), sliders);
+  m_time = addSlider(grid, 0, TextId::LabelTime, "TimeSlider");
+  m_accuracy = addSlider(grid, 1, TextId::LabelAccuracy, "AccuracySlider");
+  m_frames = addSlider(grid, 2, TextId::LabelFrames, "FrameSlider");
+  auto* advanced = captioned(new QPushButton(sliders), TextId::ButtonAdvanced);
   advanced->setObjectName("AdvancedButton");
   advanced->setAutoDefault(false);
   connect(advanced, &QPushButton::clicked, this, &TOptionForm::AdvancedClick);
@@ -86,7 +66,7 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
   grid->setColumnStretch(2, 1);
   m_integratorPanels->addWidget(sliders);
 
-  auto* limits = new QGroupBox(Text(kTexts.limitsCaption), m_integratorPanels);
+  auto* limits = captioned(new QGroupBox(m_integratorPanels), TextId::LimitsTitle, "title");
   auto* limitGrid = new QGridLayout(limits);
   for (int i = 0; i < 4; ++i) {
     m_limitEdits[i] = new QLineEdit(limits);
@@ -95,13 +75,13 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
     m_limitEdits[i]->installEventFilter(this);
     limitGrid->addWidget(m_limitEdits[i], i / 2, (i % 2) * 2);
   }
-  limitGrid->addWidget(new QLabel(Text(kTexts.timeLimits), limits), 0, 1, Qt::AlignCenter);
-  limitGrid->addWidget(new QLabel(Text(kTexts.frameLimits), limits), 1, 1, Qt::AlignCenter);
-  auto* applyLimits = new QPushButton(Text(kTexts.apply), limits);
+  limitGrid->addWidget(captioned(new QLabel(limits), TextId::LabelTimeLimits), 0, 1, Qt::AlignCenter);
+  limitGrid->addWidget(captioned(new QLabel(limits), TextId::LabelFrameLimits), 1, 1, Qt::AlignCenter);
+  auto* applyLimits = captioned(new QPushButton(limits), TextId::ButtonApplyLimits);
   applyLimits->setObjectName("ApplyLimitsButton");
   applyLimits->setAutoDefault(false);
   connect(applyLimits, &QPushButton::clicked, this, [this] { ApplyLimitsClick(); });
-  auto* defaultLimits = new QPushButton(Text(kTexts.defaults), limits);
+  auto* defaultLimits = captioned(new QPushButton(limits), TextId::ButtonDefaultLimits);
   defaultLimits->setObjectName("DefaultLimitsButton");
   defaultLimits->setAutoDefault(false);
   connect(defaultLimits, &QPushButton::clicked, this, &TOptionForm::DefaultLimitsClick);
@@ -114,13 +94,13 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
   limitGrid->setColumnStretch(3, 1);
   m_integratorPanels->addWidget(limits);
 
-  m_autoAssembly = new QCheckBox(Text(kTexts.autoAssembly), integrator);
+  m_autoAssembly = captioned(new QCheckBox(integrator), TextId::CheckAutoAssembly);
   m_autoAssembly->setObjectName("AutoAssemblyCheck");
   m_autoAssembly->setChecked(autoAssembly);
-  m_gravity = new QCheckBox(Text(kTexts.gravity), integrator);
+  m_gravity = captioned(new QCheckBox(integrator), TextId::CheckGravity);
   m_gravity->setObjectName("GravityCheck");
   m_gravity->setChecked(m_shown.gravity);
-  m_delay = new QCheckBox(Text(kTexts.delay), integrator);
+  m_delay = captioned(new QCheckBox(integrator), TextId::CheckDelayToRealTime);
   m_delay->setObjectName("DelayCheck");
   m_delay->setChecked(m_shown.delayToRealTime);
   auto* integratorLayout = new QVBoxLayout(integrator);
@@ -132,27 +112,24 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
 
   // Page "Miscellaneous".
   auto* miscellaneous = new QWidget(this);
-  m_prompt = new QCheckBox(Text(kTexts.prompt), miscellaneous);
+  m_prompt = captioned(new QCheckBox(miscellaneous), TextId::CheckPromptOnDeletion);
   m_prompt->setObjectName("PromptCheck");
   m_prompt->setChecked(m_shown.promptOnDeletion);
-  auto* save = new QGroupBox(Text(kTexts.saveOptions), miscellaneous);
-  m_autorun = new QCheckBox(Text(kTexts.autorun), save);
+  auto* save = captioned(new QGroupBox(miscellaneous), TextId::GroupSaveOptions, "title");
+  m_autorun = captioned(new QCheckBox(save), TextId::CheckApplyAutorun);
   m_autorun->setObjectName("AutorunCheck");
   m_autorun->setChecked(m_shown.autorun);
   (new QVBoxLayout(save))->addWidget(m_autorun);
-  auto* languages = new QGroupBox(Text(kTexts.language), miscellaneous);
+  auto* languages = captioned(new QGroupBox(miscellaneous), TextId::GroupLanguage, "title");
   languages->setObjectName("LanguageGroup");
-  m_russian = new QRadioButton(Text(kTexts.russian), languages);
+  m_russian = captioned(new QRadioButton(languages), TextId::LanguageRussian);
   m_russian->setObjectName("RussianRadio");
-  m_english = new QRadioButton(Text(kTexts.english), languages);
+  m_english = captioned(new QRadioButton(languages), TextId::LanguageEnglish);
   m_english->setObjectName("EnglishRadio");
   (language == Language::Russian ? m_russian : m_english)->setChecked(true);
-  auto* note = new QLabel(Text(kTexts.languageNote), languages);
-  note->setWordWrap(true);
   auto* languageLayout = new QVBoxLayout(languages);
   languageLayout->addWidget(m_russian);
   languageLayout->addWidget(m_english);
-  languageLayout->addWidget(note);
   auto* miscellaneousLayout = new QVBoxLayout(miscellaneous);
   miscellaneousLayout->addWidget(m_prompt);
   miscellaneousLayout->addWidget(save);
@@ -161,14 +138,18 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
 
   auto* pages = new QTabWidget(this);
   pages->setObjectName("OptionPages");
-  pages->addTab(integrator, Text(kTexts.integratorPage));
-  pages->addTab(miscellaneous, Text(kTexts.miscellaneousPage));
+  pages->addTab(integrator, QString());
+  CaptionTab(pages, 0, InterfaceText(TextId::PageIntegrator));
+  pages->addTab(miscellaneous, QString());
+  CaptionTab(pages, 1, InterfaceText(TextId::PageMiscellaneous));
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(Text(kTexts.ok), QDialogButtonBox::AcceptRole);
+  QPushButton* ok =
+      captioned(buttons->addButton(QString(), QDialogButtonBox::AcceptRole), TextId::ButtonOk);
   ok->setObjectName("OkButton");
   ok->setDefault(true);
-  QPushButton* cancel = buttons->addButton(Text(kTexts.cancel), QDialogButtonBox::RejectRole);
+  QPushButton* cancel =
+      captioned(buttons->addButton(QString(), QDialogButtonBox::RejectRole), TextId::ButtonCancel);
   cancel->setObjectName("CancelButton");
   m_buttonsBeyondChecks << ok << cancel;
   connect(buttons, &QDialogButtonBox::accepted, this, &TOptionForm::accept);
@@ -191,7 +172,7 @@ TOptionForm::TOptionForm(const TaskOptions& options, bool autoAssembly, Language
   showHints();
 }
 
-TOptionForm::SliderRow TOptionForm::addSlider(QGridLayout* grid, int row, const LocalText& caption,
+TOptionForm::SliderRow TOptionForm::addSlider(QGridLayout* grid, int row, TextId caption,
                                               const char* name) {
   SliderRow controls;
   controls.slider = new QSlider(Qt::Horizontal, grid->parentWidget());
@@ -202,7 +183,7 @@ TOptionForm::SliderRow TOptionForm::addSlider(QGridLayout* grid, int row, const 
   controls.value = new QLabel(grid->parentWidget());
   controls.value->setObjectName(QString(name) + "Value");
   controls.value->setMinimumWidth(60);
-  auto* label = new QLabel(Text(caption), grid->parentWidget());
+  auto* label = captioned(new QLabel(grid->parentWidget()), caption);
   label->setBuddy(controls.slider);
   grid->addWidget(label, row, 0);
   grid->addWidget(controls.min, row, 1, Qt::AlignRight);
@@ -224,6 +205,11 @@ void TOptionForm::setLimits(const OptionLimits& limits) {
   for (int i = 0; i < 4; ++i) m_limitEdits[i]->setText(QString::number(values[i]));
 }
 
+void TOptionForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) showHints();
+  QDialog::changeEvent(event);
+}
+
 void TOptionForm::showHints() {
   const int time = m_time.slider->value();
   const int accuracy = m_accuracy.slider->value();
@@ -231,7 +217,7 @@ void TOptionForm::showHints() {
   m_time.slider->setToolTip(Text(TimeHint(time)));
   m_accuracy.slider->setToolTip(Text(PrecisionHint(accuracy)));
   m_frames.slider->setToolTip(Text(FrameHint(frames)));
-  m_time.value->setText(QString::number(time) + Text(kTexts.seconds));
+  m_time.value->setText(QString::number(time) + Text(TextId::UnitSecondsSuffix));
   m_accuracy.value->setText("1E-" + QString::number(accuracy));
   m_frames.value->setText(QString::number(frames));
 }

@@ -11,6 +11,7 @@
 #include <QList>
 
 #include "formula/local_text.h"
+#include "language/interface_texts.h"
 #include "task/options_form.h"
 
 class QAbstractButton;
@@ -57,9 +58,10 @@ class TOptionForm : public QDialog {
     QLabel* max;
     QLabel* value;
   };
-  SliderRow addSlider(class QGridLayout* grid, int row, const LocalText& caption, const char* name);
+  SliderRow addSlider(class QGridLayout* grid, int row, TextId caption, const char* name);
   void setLimits(const OptionLimits& limits);
   void showHints();
+  void changeEvent(QEvent* event) override;
   LimitTexts limitTexts() const;
   // The message of a wrong limit edit, which then takes the focus back.
   void refuseLimitEdit(int edit, const LocalText& problem);

@@ -73,7 +73,7 @@ const Quoted kQuoted[] = {
     {TextId::MenuGraphicTorque, "&Graphic", nullptr},
     {TextId::MenuForces, "&Forces", "&Силы"},
     {TextId::MenuSpring, "&Spring", nullptr},
-    {TextId::MenuOptions, "&Options", "&Опции"},
+    {TextId::MenuOptions, "O&ptions", "&Опции"},  // "O": Alt+O opens the parameters
     {TextId::MenuNewGraphicWindow, "New &graphic window", nullptr},
     {TextId::MenuAnimate, "&Animate", "&Анимация"},
     {TextId::MenuStopAnimation, "&Stop animation", "Остановить &анимацию"},

@@ -101,7 +101,12 @@ class MainWindowTest : public QObject {
                               "AnaliticForce1",
                               "GraphicForce1",
                               "SnapToGrid1",
-                              "ZoomToFit1"};
+                              "ZoomToFit1",
+                              "Lesson11",
+                              "Lesson21",
+                              "Lesson31",
+                              "HelpTopics1",
+                              "SimpleGuide1"};
     // Undo and Redo wait for an editing step.
     int items = 0;
     for (QAction* menu : window->menuBar()->actions()) {

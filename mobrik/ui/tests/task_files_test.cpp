@@ -250,9 +250,12 @@ class TaskFilesTest : public QObject {
     options->findChild<QRadioButton*>("RussianRadio")->click();
     options->accept();
     QVERIFY(window->optionsDialog() == nullptr);
-    QCOMPARE(InterfaceLanguage(), Language::English);  // from the next start on
+    // The windows change at once, and the next start begins in Russian.
+    QCOMPARE(InterfaceLanguage(), Language::Russian);
+    QCOMPARE(window->menuBar()->actions().first()->text(), QString("&Файл"));
 
     window.reset();
+    SetInterfaceLanguage(Language::English);
     ApplyStoredLanguage(settings);
     QCOMPARE(InterfaceLanguage(), Language::Russian);
     startWindow(settings);
