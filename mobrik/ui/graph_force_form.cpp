@@ -338,7 +338,7 @@ void TGraphForceForm::ScaleDialog(bool ordinate) {
   const GraphArgument argument =
       static_cast<GraphArgument>(std::max(0, m_argument->currentIndex()));
   auto* dialog = new TScaleForm(ordinate ? m_graph.y_real : m_graph.x_real,
-                                Text(ScaleUnit(ordinate, argument, m_torque)), m_dialogs, this);
+                                ScaleUnit(ordinate, argument, m_torque), m_dialogs, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, dialog, ordinate] {
     (ordinate ? m_graph.y_real : m_graph.x_real) = dialog->value();
@@ -349,7 +349,8 @@ void TGraphForceForm::ScaleDialog(bool ordinate) {
 
 // ---- "Scale"
 
-TScaleForm::TScaleForm(double value, const QString& unit, TUserDialogs& dialogs, QWidget* parent)
+TScaleForm::TScaleForm(double value, const LocalText& unit, TUserDialogs& dialogs,
+                       QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_value(value) {
   setObjectName("ScaleForm");
   Caption(this, "windowTitle", TextId::ScaleTitle);
@@ -357,7 +358,8 @@ TScaleForm::TScaleForm(double value, const QString& unit, TUserDialogs& dialogs,
   setMinimumWidth(280);
   m_edit = new QLineEdit(QString::fromStdString(ScaleText(value)), this);
   m_edit->setObjectName("ScaleEdit");
-  auto* unitLabel = new QLabel(unit, this);
+  auto* unitLabel = new QLabel(this);
+  Caption(unitLabel, "text", unit);
   unitLabel->setObjectName("UnitLabel");
   auto* row = new QHBoxLayout;
   row->addWidget(m_edit, 1);

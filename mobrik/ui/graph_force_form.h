@@ -112,7 +112,8 @@ class TScaleForm : public QDialog {
   Q_OBJECT
 
  public:
-  TScaleForm(double value, const QString& unit, TUserDialogs& dialogs, QWidget* parent = nullptr);
+  TScaleForm(double value, const LocalText& unit, TUserDialogs& dialogs,
+             QWidget* parent = nullptr);
   double value() const { return m_value; }
   void accept() override;
 

@@ -1,4 +1,5 @@
-// Every window in both languages: each caption, hint, label, tab and list item has a text; a
+// Every window in both languages (the main window, graph and animation windows, the dialogs of
+// graph variables, options and point graphs, the help window): each caption, hint, label, tab and list item has a text; a
 // window switched to the other language shows exactly the texts of one opened in it; Russian
 // windows show no English text of the table; and the texts the documentation quotes appear.
 #include <QAbstractButton>
@@ -6,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -13,11 +15,13 @@
 #include <set>
 
 #include "ui/animation_window.h"
+#include "ui/graph_force_form.h"
 #include "ui/graph_variables_dialog.h"
 #include "ui/graph_window.h"
 #include "ui/help_window.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
+#include "ui/option_form.h"
 #include "ui/tests/ui_test_support.h"
 
 using namespace mobrik;
@@ -41,8 +45,10 @@ QStringList textsOf(QWidget* window) {
       if (action->objectName().isEmpty() && action->text().isEmpty()) continue;  // a shortcut only
       add(action, "text", action->text());
       add(action, "toolTip", action->toolTip());
-    } else if (auto* menu = qobject_cast<QMenu*>(object)) {
-      if (!menu->actions().isEmpty()) add(menu, "title", menu->title());
+    } else if (auto* bar = qobject_cast<QMenuBar*>(object)) {
+      for (QAction* entry : bar->actions()) {
+        if (entry->menu() != nullptr) add(entry->menu(), "title", entry->menu()->title());
+      }
     } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
       if (button->text().isEmpty() && button->toolTip().isEmpty() &&
           (button->objectName().startsWith("qt_") || button->objectName().startsWith("Scroll"))) {
@@ -81,6 +87,7 @@ class LanguageTest : public QObject {
 
   std::unique_ptr<TAnsweringDialogs> dialogs;
   std::unique_ptr<TSDIAppForm> main;
+  TGraphicElement graph;
 
   // The windows of this test, opened in the current language: the graph and animation windows
   // of the pendulum example, a graph window's variables dialog and the help window.
@@ -94,9 +101,12 @@ class LanguageTest : public QObject {
     TGraphWindow* graph = main->graphWindows()[0];
     graph->SetVariables();
     auto* variables = graph->findChild<TGrVarForm*>();
-    auto* help = new THelpWindow(shippedData() / "help", main.get());
-    help->setObjectName("HelpWindow");
-    return {graph, variables, main->animationWindows()[0], help};
+    main->Parameters1Click();
+    auto* editor = new TGraphForceForm(this->graph, false, *dialogs, main.get());
+    auto* scale = new TScaleForm(1.0, InterfaceText(TextId::UnitMetrePerLine), *dialogs, main.get());
+    auto* point = new TPointForm(*dialogs, main.get());
+    return {graph,  variables, main->animationWindows()[0], main->helpWindow(), main.get(),
+            main->optionsDialog(), editor, scale, point};
   }
 
   static QList<QStringList> textsOfAll(const QList<QWidget*>& windows) {
@@ -157,7 +167,18 @@ class LanguageTest : public QObject {
     QVERIFY(textsOf(windows[1]).contains("GrVarForm.windowTitle: Выбор графических переменных"));
     QVERIFY(textsOf(windows[2]).contains(
         "CopyToClipboard.text: Поместить содержимое окна в клипбоард"));
+    const QStringList main = textsOf(windows[4]);
+    QVERIFY(main.contains("SDIAppForm.windowTitle: Механический конструктор Mobrik"
+                          " " + example("pendulum.msf")) ||
+            main.contains("SDIAppForm.windowTitle: Механический конструктор " +
+                          example("pendulum.msf")));
+    QVERIFY(main.contains("Lesson21.text: Урок 2: Груз на пружине"));
+    QVERIFY(main.contains("Animation1.text: &Анимация"));
+    QVERIFY(textsOf(windows[5]).contains("DelayCheck.text: замедление до реального"));
+    QVERIFY(textsOf(windows[6]).contains("GraphForceForm.windowTitle: Редактирование графика функции"));
     SetLanguage(Language::English);
+    QVERIFY(textsOf(windows[4]).contains("StopLesson1.text: Stop the lesson"));
+    QVERIFY(textsOf(windows[5]).contains("OptionForm.windowTitle: Parameters"));
     QVERIFY(textsOf(windows[0]).contains("LeftBorderButton.text: Shift left graph border"));
     QVERIFY(textsOf(windows[1]).contains(
         ".text: Here you can define the variable assigned to the abscissa axis: time t or one of "
