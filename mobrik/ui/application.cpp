@@ -14,6 +14,7 @@
 #include "formula/real_text.h"
 #include "task/data_location.h"
 #include "task/user_settings.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 
 namespace mobrik {
@@ -48,7 +49,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 void ApplyStoredLanguage(const SettingsFolders& folders) {
-  SetInterfaceLanguage(TUserSettings(folders).LoadLanguage().value_or(Language::English));
+  SetLanguage(TUserSettings(folders).LoadLanguage().value_or(Language::English));
 }
 
 int runApplication(int argc, char** argv) {

@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "ui/language.h"
 #include "ui/user_dialogs.h"
@@ -68,6 +71,18 @@ THelpWindow::THelpWindow(const std::filesystem::path& helpFolder, QWidget* paren
 
 bool THelpWindow::showContext(int context) {
   const bool found = load(context);
+  if (!isVisible() && !m_placed && parentWidget() != nullptr) {
+    // Beside the window it helps with, so that both can be seen, as far as the screen allows.
+    m_placed = true;
+    const QRect owner = parentWidget()->window()->frameGeometry();
+    QPoint at = owner.topRight() + QPoint(8, 0);
+    if (const QScreen* screen = parentWidget()->screen()) {
+      const QRect room = screen->availableGeometry();
+      at.setX(std::max(room.left(), std::min(at.x(), room.right() - width())));
+      at.setY(std::max(room.top(), std::min(at.y(), room.bottom() - height())));
+    }
+    move(at);
+  }
   show();
   raise();
   return found;

@@ -47,6 +47,7 @@ class THelpWindow : public QWidget {
   QPushButton* m_forward;
   int m_context = 0;
   int m_lesson = 0;
+  bool m_placed = false;
 };
 
 // The help context of a window, which F1 opens in it (the nearest window up the parents that

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QStringList>
 #include <QTabWidget>
 #include <QVariant>
@@ -50,6 +53,26 @@ void remember(QObject* object, const QByteArray& name, const LocalText& text) {
   apply(object, name, both);
 }
 
+// Qt's own texts (the buttons of message boxes, file dialogs, the menus of edit fields) from the
+// translations that come with Qt, when they are installed.
+void translateQtTexts(Language language) {
+  static QTranslator* installed = nullptr;
+  if (installed != nullptr) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
+  }
+  if (language != Language::Russian || QCoreApplication::instance() == nullptr) return;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::Russian), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(translator)) {
+    installed = translator;
+  } else {
+    delete translator;
+  }
+}
+
 }  // namespace
 
 QString Text(TextId id) { return Text(InterfaceText(id)); }
@@ -82,6 +105,7 @@ void Recaption(QObject* root) {
 
 void SetLanguage(Language language) {
   SetInterfaceLanguage(language);
+  translateQtTexts(language);
   // The change first (Qt's own widgets reset their standard texts on it), then the captions.
   for (QWidget* widget : QApplication::allWidgets()) {
     QEvent change(QEvent::LanguageChange);

@@ -56,11 +56,11 @@ void TScreenDialogs::about(QWidget* parent, const QString& title, const QString&
 }
 
 QString TScreenDialogs::openTaskName(QWidget* parent, const QString& folder) {
-  QFileDialog dialog(parent);
+  QFileDialog dialog(parent, Text(InterfaceText(TextId::OpenTaskCaption)));
   if (!folder.isEmpty()) dialog.setDirectory(folder);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(QStringLiteral("Mobrik Save File (*.msf)"));
+  dialog.setNameFilter(Text(InterfaceText(TextId::TaskFileFilter)));
   dialog.setDefaultSuffix(QStringLiteral("msf"));
   return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
              ? dialog.selectedFiles().first()

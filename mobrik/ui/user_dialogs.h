@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "formula/local_text.h"
+#include "language/interface_texts.h"
 #include "task/run.h"
 
 class QWidget;
@@ -78,7 +79,7 @@ bool guarded(TUserDialogs& dialogs, QWidget* parent, Command&& command) {
   } catch (const std::exception& failure) {
     dialogs.message(parent, QString::fromUtf8(failure.what()), MessageIcon::Error);
   } catch (...) {
-    dialogs.message(parent, QStringLiteral("Unexpected error"), MessageIcon::Error);
+    dialogs.message(parent, Text(InterfaceText(TextId::UnexpectedError)), MessageIcon::Error);
   }
   return false;
 }

@@ -4,6 +4,8 @@
 // windows show no English text of the table; and the texts the documentation quotes appear.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -155,6 +157,16 @@ class LanguageTest : public QObject {
       QCOMPARE(switched, fresh);
       main.reset();
     }
+  }
+
+  // Qt's own texts follow too: the buttons of the message boxes and file dialogs.
+  void qtsOwnTextsFollow() {
+    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    SetLanguage(Language::Russian);
+    QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text(), QString("&Да"));
+    QCOMPARE(buttons.button(QDialogButtonBox::No)->text(), QString("&Нет"));
+    SetLanguage(Language::English);
+    QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text(), QString("&Yes"));
   }
 
   void quotedTextsAppearInTheirWindows() {

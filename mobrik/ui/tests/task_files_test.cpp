@@ -21,6 +21,7 @@
 #include "ui/animation_window.h"
 #include "ui/application.h"
 #include "ui/graph_window.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/option_form.h"
 #include "ui/tests/ui_test_support.h"
@@ -255,7 +256,7 @@ class TaskFilesTest : public QObject {
     QCOMPARE(window->menuBar()->actions().first()->text(), QString("&Файл"));
 
     window.reset();
-    SetInterfaceLanguage(Language::English);
+    SetLanguage(Language::English);
     ApplyStoredLanguage(settings);
     QCOMPARE(InterfaceLanguage(), Language::Russian);
     startWindow(settings);
