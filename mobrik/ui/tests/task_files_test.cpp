@@ -87,7 +87,7 @@ class TaskFilesTest : public QObject {
     window.reset();
     dialogs.reset();
     folder.reset();
-    SetInterfaceLanguage(Language::English);
+    SetLanguage(Language::English);
   }
 
   // The pendulum example opens its two graph windows with their variables: angle and w of the
