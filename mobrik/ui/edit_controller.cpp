@@ -75,7 +75,7 @@ EditResult TEditController::EditElement(int number, bool) {
   }
   if (TGraphicElement* graph = GraphicElementOf(*element)) {
     const bool torque = dynamic_cast<TCustomTorque*>(element) != nullptr;
-    switch (EditGraph(&m_window, *graph, torque, m_dialogs)) {
+    switch (EditGraph(&m_window, *graph, torque, m_dialogs, lessonGate())) {
       case EditGraphResult::Applied: return EditResult::Applied;
       case EditGraphResult::Delete: return EditResult::Delete;
       case EditGraphResult::Closed: return EditResult::Cancelled;

@@ -20,6 +20,7 @@
 
 #include "formula/real_text.h"
 #include "ui/user_dialogs.h"
+#include "editing/edit_actions.h"
 #include "ui/help_window.h"
 #include "ui/language.h"
 
@@ -41,8 +42,9 @@ QString number(double value) { return QString::fromStdString(FormatGeneral(value
 }  // namespace
 
 EditGraphResult EditGraph(QWidget* parent, TGraphicElement& graph, bool torque,
-                          TUserDialogs& dialogs) {
+                          TUserDialogs& dialogs, std::function<bool(int)> lessonGate) {
   TGraphForceForm form(graph, torque, dialogs, parent);
+  form.setLessonGate(std::move(lessonGate));
   form.exec();
   if (form.outcome() == EditGraphResult::Applied) graph = form.graph();
   return form.outcome();
@@ -272,6 +274,7 @@ QString TGraphForceForm::positionText() const { return m_position->text(); }
 void TGraphForceForm::graphChanged() { m_field->update(); }
 
 void TGraphForceForm::ApplyClick() {
+  if (m_lessonGate && !m_lessonGate(action::kConfirmDialog)) return;
   if (const std::optional<LocalText> problem = CheckGraphToApply(m_graph)) {
     m_dialogs.message(this, Text(*problem), MessageIcon::Warning);
     return;
@@ -283,6 +286,7 @@ void TGraphForceForm::ApplyClick() {
 }
 
 void TGraphForceForm::DeleteClick() {
+  if (m_lessonGate && !m_lessonGate(action::kCancelDialog)) return;
   m_outcome = EditGraphResult::Delete;
   accept();
 }

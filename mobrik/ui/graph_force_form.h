@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include <optional>
 
 #include "graph/point_graph_edit.h"
@@ -29,8 +31,9 @@ enum class EditGraphResult { Applied, Delete, Closed };
 
 // Shows the editor for a graph modally; on Applied the graph holds the edited one.  `torque`
 // chooses the ordinate's unit (N*m rather than N).
+// During a lesson "&Yes" and "&Delete" pass `lessonGate` first (actions 131 and 133).
 EditGraphResult EditGraph(QWidget* parent, TGraphicElement& graph, bool torque,
-                          TUserDialogs& dialogs);
+                          TUserDialogs& dialogs, std::function<bool(int)> lessonGate = {});
 
 // The blue field with the axes, the grid marks, the curve and its points.
 class TPointGraphField : public QWidget {
@@ -71,6 +74,7 @@ class TGraphForceForm : public QDialog {
   // The graph as edited (argument and remark are taken from their controls on "&Yes").
   const TGraphicElement& graph() const { return m_graph; }
   EditGraphResult outcome() const { return m_outcome; }
+  void setLessonGate(std::function<bool(int)> gate) { m_lessonGate = std::move(gate); }
   TPointGraphField* field() const { return m_field; }
   QString positionText() const;
 
@@ -99,6 +103,7 @@ class TGraphForceForm : public QDialog {
   bool m_torque;
   TUserDialogs& m_dialogs;
   EditGraphResult m_outcome = EditGraphResult::Closed;
+  std::function<bool(int)> m_lessonGate;
   TPointGraphField* m_field;
   QPushButton* m_connection;
   QComboBox* m_argument;

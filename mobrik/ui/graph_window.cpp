@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "editing/edit_actions.h"
 #include "graph/graph_axes.h"
 #include "task/safe_write.h"
 #include "ui/graph_variables_dialog.h"
@@ -28,9 +29,6 @@
 #include "ui/user_dialogs.h"
 
 namespace mobrik {
-
-// The action code the variables dialog reports to a lesson.
-constexpr int kGraphVariablesAction = 130;
 namespace {
 
 std::filesystem::path localPath(const QString& path) {
@@ -335,7 +333,7 @@ void TGraphWindow::shiftLeftBorder(int direction) {
 
 void TGraphWindow::SetVariables() {
   if (m_running || m_dialog != nullptr) return;
-  if (m_lessonGate && !m_lessonGate(kGraphVariablesAction)) return;
+  if (m_lessonGate && !m_lessonGate(action::kGraphVariables)) return;
   m_dialog = new TGrVarForm(data(), m_document.task.BodyCount(), m_dialogs, this);
   connect(m_dialog, &QDialog::accepted, this, &TGraphWindow::applyVariables);
   connect(m_dialog, &QDialog::finished, this, [this] {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "editing/edit_actions.h"
 #include "formula/constant_table.h"
 #include "graph/graph_window.h"
 #include "shapes/shape_geometry.h"
@@ -349,7 +350,7 @@ bool TSDIAppForm::startUp(const std::filesystem::path& dataFolder) {
 }
 
 void TSDIAppForm::Open1Click() {
-  if (!LessonGate(kOpenTaskAction)) return;
+  if (!LessonGate(action::kOpenTask)) return;
   const QString path = m_dialogs.openTaskName(this, taskFolder());
   if (!path.isEmpty()) openTask(path);
 }
@@ -421,7 +422,7 @@ void TSDIAppForm::clearTask() {
 void TSDIAppForm::DefaultView1Click() { m_view->setDefaultView(); }
 
 void TSDIAppForm::NewAnimationWindow1Click() {
-  if (!LessonGate(kNewAnimationWindowAction)) return;
+  if (!LessonGate(action::kNewAnimationWindow)) return;
   guarded(m_dialogs, this, [&] {
     m_document.task.animWindows.push_back({});
     addAnimationWindow(static_cast<int>(m_document.task.animWindows.size()) - 1, false);
@@ -430,7 +431,7 @@ void TSDIAppForm::NewAnimationWindow1Click() {
 
 void TSDIAppForm::NewGraphicWindow1Click() {
   if (running()) return;
-  if (!LessonGate(kNewGraphWindowAction)) return;
+  if (!LessonGate(action::kNewGraphWindow)) return;
   guarded(m_dialogs, this, [&] {
     m_document.task.graphWindows.push_back(NewGraphWindow(m_document.task.options));
     addGraphWindow(static_cast<int>(m_document.task.graphWindows.size()) - 1, false);
@@ -442,7 +443,7 @@ void TSDIAppForm::Animation1Click() {
     StopAnimationClick();
   } else {
     // During a lesson the animation's step is done when the run ends.
-    if (m_lessons != nullptr && !m_lessons->LessonAllows(kAnimateAction)) return;
+    if (m_lessons != nullptr && !m_lessons->LessonAllows(action::kAnimate)) return;
     guarded(m_dialogs, this, [&] { startRun(); });
   }
 }
@@ -554,7 +555,7 @@ void TSDIAppForm::endRun() {
   if (result.error) m_dialogs.message(this, Text(result.error->text), result.error->icon);
   if (result.warning) m_dialogs.message(this, Text(result.warning->text), result.warning->icon);
   // A run that failed has not shown the lesson's mechanism moving.
-  if (m_lessons != nullptr && !result.error) m_lessons->LessonDone(kAnimateAction);
+  if (m_lessons != nullptr && !result.error) m_lessons->LessonDone(action::kAnimate);
 }
 
 void TSDIAppForm::setRunning(bool running) {

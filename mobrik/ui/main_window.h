@@ -97,8 +97,8 @@ class TSDIAppForm : public QMainWindow {
 
   // ---- Lessons, help and the language (main_window_lessons.cpp)
 
-  // The lesson gate: every command a lesson can expect reports its action code here before it
-  // acts.  True when it may act (no lesson runs, or the lesson expects this code, which moves the
+  // The lesson gate: every command a lesson can expect reports its action code
+  // (editing/edit_actions.h) here before it acts.  True when it may act (no lesson runs, or the lesson expects this code, which moves the
   // lesson on); false after the false-operation message, and the command does nothing.
   bool LessonGate(int code);
   void StartLesson(int number);
@@ -107,13 +107,6 @@ class TSDIAppForm : public QMainWindow {
   THelpWindow* helpWindow() const { return m_help; }
   void HelpTopics1Click();
   void SimpleGuide1Click();
-
-  // Action codes of the commands of this window (the editing commands have theirs beside the
-  // editor).
-  static constexpr int kOpenTaskAction = 60;
-  static constexpr int kNewAnimationWindowAction = 70;
-  static constexpr int kNewGraphWindowAction = 71;
-  static constexpr int kAnimateAction = 90;
 
   // ---- Task files, recent files and options (main_window_files.cpp)
 

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "editing/edit_actions.h"
 #include "task/task_file.h"
 #include "task/window_placement.h"
 #include "ui/animation_window.h"
@@ -104,7 +105,7 @@ void TSDIAppForm::rememberRecentFile(const QString& path) {
 
 void TSDIAppForm::openRecentFile(int index) {
   if (index < 0 || index >= kRecentFileCount || running()) return;
-  if (!LessonGate(kOpenTaskAction)) return;
+  if (!LessonGate(action::kOpenTask)) return;
   const QString path = fromLocal(m_recentFiles[static_cast<std::size_t>(index)]);
   if (!path.isEmpty()) openTask(path);
 }

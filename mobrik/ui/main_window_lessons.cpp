@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "lessons/help_contexts.h"
+#include "ui/edit_controller.h"
 #include "ui/help_window.h"
 #include "ui/language.h"
 #include "ui/lesson_controller.h"
@@ -49,6 +50,8 @@ void TSDIAppForm::createLessons(const std::filesystem::path& dataFolder) {
   };
   hooks.lessonChanged = [this](int lesson) { lessonChanged(lesson); };
   m_lessons = new TLessonController(m_dialogs, this, m_help, dataFolder / "lessons", hooks);
+  // The editing steps of the mouse and the element dialogs report to the same gate.
+  m_edit->setLessonGate([this](int code) { return LessonGate(code); });
 
   const auto action = [this](const char* name) { return findChild<QAction*>(name); };
   for (int number = 1; number <= kLessonCount; ++number) {
