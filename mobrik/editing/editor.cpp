@@ -6,6 +6,7 @@
 
 #include "editing/edit_actions.h"
 #include "editing/element_edits.h"
+#include "language/interface_texts.h"
 
 namespace mobrik {
 
@@ -44,38 +45,34 @@ LocalText ModeStatusText(EditMode mode, bool translationalJoint) {
   switch (mode) {
     case EditMode::Idle: return {};
     case EditMode::PlaceBody:
-      return {"Choose the placement of the body", "Выберите положение тела"};
-    case EditMode::FirstBody: return {"Choose the first body", "Выберите первое тело"};
-    case EditMode::SecondBody: return {"Choose the second body", "Выберите второе тело"};
+      return InterfaceText(TextId::StatusPlaceBody);
+    case EditMode::FirstBody: return InterfaceText(TextId::StatusFirstBody);
+    case EditMode::SecondBody: return InterfaceText(TextId::StatusSecondBody);
     case EditMode::FirstPoint:
     case EditMode::SecondPoint:
       if (translationalJoint) {
-        return {"Choose body-fixed point", "Выберите точку относительно тела"};
+        return InterfaceText(TextId::StatusBodyPoint);
       }
-      return {"Choose body-fixed point (F4-exactly)", "Выберите точку относительно тела (F4-точно)"};
+      return InterfaceText(TextId::StatusBodyPointExactly);
     case EditMode::FirstDirection:
     case EditMode::SecondDirection:
-      return {"Choose direction relative to the body", "Выберите направление относительно тела"};
+      return InterfaceText(TextId::StatusDirection);
     case EditMode::TorqueJoint:
-      return {"Choose the rotational hinge", "Выберите вращательный шарнир"};
+      return InterfaceText(TextId::StatusRotationalHinge);
   }
   return {};
 }
 
 LocalText AlreadyAssignedMessage() {
-  return {"This body has been already assinged as first! Please, choose another body or cancel "
-          "adding a new object by the right mouse button!",
-          "Это тело уже выбрано в качестве первого! Пожалуйста, выберите другое тело или "
-          "отмените добавление нажатием правой кнопки мыши!"};
+  return InterfaceText(TextId::SameBodyChosen);
 }
 
 LocalText JointNotChosenMessage() {
-  return {"Rotational joint was not choosed! Torque was not added!",
-          "Не выбран вращательный шарнир! Момент не добавлен!"};
+  return InterfaceText(TextId::TorqueNotAdded);
 }
 
 LocalText DeleteQuestion() {
-  return {"Do you really want to delete this element?", "Вы действительно хотите удалить этот элемент?"};
+  return InterfaceText(TextId::AskDeleteElement);
 }
 
 namespace {
@@ -405,8 +402,8 @@ void TEditor::torqueClick(double x, double y) {
   torque->torqueowner = joint;
   const int count = m_task.TorqueCount(joint);
   const bool analytic = dynamic_cast<TAnaliticTorque*>(torque) != nullptr;
-  const LocalText prefix = analytic ? LocalText{"analytic torque ", "аналитический момент "}
-                                    : LocalText{"graphic torque ", "графический момент "};
+  const LocalText prefix = analytic ? InterfaceText(TextId::AnaliticTorqueRemark)
+                                    : InterfaceText(TextId::GraphicTorqueRemark);
   const std::string remark = prefix.In(m_host.InterfaceLanguage()) + std::to_string(count);
   if (TAnaliticElement* law = AnaliticElementOf(*torque)) law->remark = remark;
   if (TGraphicElement* graph = GraphicElementOf(*torque)) graph->remark = remark;

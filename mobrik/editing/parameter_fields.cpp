@@ -7,6 +7,7 @@
 
 #include "formula/formula.h"
 #include "formula/real_text.h"
+#include "language/interface_texts.h"
 #include "model/analitic_element.h"
 #include "shapes/view_geometry.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 using K = DialogFieldKind;
 
-const LocalText kMetre{"m", "м"};
-const LocalText kDegree{"deg", "град"};
+const LocalText kMetre = InterfaceText(TextId::UnitMetre);
+const LocalText kDegree = InterfaceText(TextId::UnitDegree);
 
 TDialogField number(std::string_view key, LocalText label, LocalText unit) {
   return {key, K::Number, std::move(label), std::move(unit), {}};
@@ -25,14 +26,14 @@ TDialogField number(std::string_view key, LocalText label, LocalText unit) {
 
 std::vector<TDialogField> BodyFields(bool inertiaTyped) {
   return {
-      number("mass", {"Mass", "Масса"}, {"kg", "кг"}),
-      {"ix", inertiaTyped ? K::Number : K::Shown, {"Moment of inertia", "Момент инерции"},
-       {"kg*m^2", "кг*м^2"}, {}},
-      number("r2", {"Position X", "Положение X"}, kMetre),
-      number("r3", {"Position Y", "Положение Y"}, kMetre),
-      number("ang", {"Angle", "Угол"}, kDegree),
-      number("v0", {"Initial velocity", "Начальная скорость"}, {"m/s", "м/с"}),
-      number("angv", {"Direction of velocity", "Направление скорости"}, kDegree),
+      number("mass", InterfaceText(TextId::FieldMass), InterfaceText(TextId::UnitKilogram)),
+      {"ix", inertiaTyped ? K::Number : K::Shown, InterfaceText(TextId::FieldInertia),
+       InterfaceText(TextId::UnitInertia), {}},
+      number("r2", InterfaceText(TextId::FieldPositionX), kMetre),
+      number("r3", InterfaceText(TextId::FieldPositionY), kMetre),
+      number("ang", InterfaceText(TextId::FieldAngle), kDegree),
+      number("v0", InterfaceText(TextId::FieldInitialVelocity), InterfaceText(TextId::UnitVelocity)),
+      number("angv", InterfaceText(TextId::FieldVelocityDirection), kDegree),
   };
 }
 
@@ -42,40 +43,40 @@ std::vector<TDialogField> Join(std::vector<TDialogField> a, std::vector<TDialogF
 }
 
 const TDialogField kGeneral{"general", K::Check,
-                            {"Generalized coordinate", "Обобщённая координата"}, {}, {}};
+                            InterfaceText(TextId::FieldGeneralized), {}, {}};
 
 }  // namespace
 
 std::vector<TDialogField> DialogFields(int kindCode) {
   if (IsRotateHingeCode(kindCode)) {
-    return {number("v0_", {"Initial angular velocity", "Начальная угловая скорость"},
-                   {"rad/s", "рад/с"}),
-            kGeneral, number("visualkoef", {"Radius", "Радиус"}, kMetre)};
+    return {number("v0_", InterfaceText(TextId::FieldInitialAngularVelocity),
+                   InterfaceText(TextId::UnitAngularVelocity)),
+            kGeneral, number("visualkoef", InterfaceText(TextId::FieldRadius), kMetre)};
   }
   switch (kindCode) {
     case kBrickKind:
-      return Join(BodyFields(false), {number("a", {"Length", "Длина"}, kMetre),
-                                      number("b", {"Height", "Высота"}, kMetre)});
+      return Join(BodyFields(false), {number("a", InterfaceText(TextId::FieldLength), kMetre),
+                                      number("b", InterfaceText(TextId::FieldHeight), kMetre)});
     case kWheelKind:
       return Join(BodyFields(false),
-                  {number("a", {"Semi-axis a", "Полуось a"}, kMetre),
-                   number("b", {"Semi-axis b", "Полуось b"}, kMetre),
-                   {"wtype", K::Choice, {"Type", "Тип"}, {}, {{"Disk", "Диск"}, {"Ring", "Кольцо"}}}});
+                  {number("a", InterfaceText(TextId::FieldSemiAxisA), kMetre),
+                   number("b", InterfaceText(TextId::FieldSemiAxisB), kMetre),
+                   {"wtype", K::Choice, InterfaceText(TextId::FieldType), {}, {InterfaceText(TextId::ChoiceDisk), InterfaceText(TextId::ChoiceRing)}}});
     case kPendulumKind:
-      return Join(BodyFields(true), {number("l", {"Length", "Длина"}, kMetre),
-                                     number("rb", {"Big radius", "Большой радиус"}, kMetre),
-                                     number("rs", {"Small radius", "Малый радиус"}, kMetre)});
+      return Join(BodyFields(true), {number("l", InterfaceText(TextId::FieldLength), kMetre),
+                                     number("rb", InterfaceText(TextId::FieldBigRadius), kMetre),
+                                     number("rs", InterfaceText(TextId::FieldSmallRadius), kMetre)});
     case kTranslationalHingeKind:
-      return {number("v0_", {"Initial velocity", "Начальная скорость"}, {"m/s", "м/с"}),
+      return {number("v0_", InterfaceText(TextId::FieldInitialVelocity), InterfaceText(TextId::UnitVelocity)),
               kGeneral,
-              number("l1", {"Guide length", "Длина направляющей"}, kMetre),
-              number("h1", {"Guide height", "Высота направляющей"}, kMetre),
-              number("l2", {"Slider length", "Длина ползуна"}, kMetre),
-              number("h2", {"Slider height", "Высота ползуна"}, kMetre)};
+              number("l1", InterfaceText(TextId::FieldGuideLength), kMetre),
+              number("h1", InterfaceText(TextId::FieldGuideHeight), kMetre),
+              number("l2", InterfaceText(TextId::FieldSliderLength), kMetre),
+              number("h2", InterfaceText(TextId::FieldSliderHeight), kMetre)};
     case kSpringKind:
-      return {number("cz", {"Stiffness", "Жёсткость"}, {"N/m", "Н/м"}),
-              number("l0", {"Free length", "Длина в свободном состоянии"}, kMetre),
-              number("rspr", {"Radius", "Радиус"}, kMetre)};
+      return {number("cz", InterfaceText(TextId::FieldStiffness), InterfaceText(TextId::UnitStiffness)),
+              number("l0", InterfaceText(TextId::FieldFreeLength), kMetre),
+              number("rspr", InterfaceText(TextId::FieldRadius), kMetre)};
     default:
       return {};
   }
@@ -86,15 +87,15 @@ LocalText DialogTitle(const TMechanism& task, int number) {
   if (element == nullptr) return {};
   LocalText title;
   switch (element->KindCode()) {
-    case kBrickKind: title = {"Brick parameters", "Параметры бруска"}; break;
-    case kWheelKind: title = {"Disk parameters", "Параметры диска"}; break;
-    case kPendulumKind: title = {"Pendulum parameters", "Параметры маятника"}; break;
+    case kBrickKind: title = InterfaceText(TextId::BrickTitle); break;
+    case kWheelKind: title = InterfaceText(TextId::DiskTitle); break;
+    case kPendulumKind: title = InterfaceText(TextId::PendulumTitle); break;
     case kTranslationalHingeKind:
-      return {"Parameters of translational joint", "Параметры поступательного шарнира"};
-    case kSpringKind: return {"Spring parameters", "Параметры пружины"};
+      return InterfaceText(TextId::TranslationalTitle);
+    case kSpringKind: return InterfaceText(TextId::SpringTitle);
     default:
       if (IsRotateHingeCode(element->KindCode())) {
-        return {"Parameters of rotational joint", "Параметры вращательного шарнира"};
+        return InterfaceText(TextId::RotationalTitle);
       }
       return {};
   }
@@ -146,7 +147,7 @@ std::string GeneralNumberText(double value) {
 }
 
 LocalText IncorrectSymbolMessage() {
-  return {"Error! Incorrect symbol!", "Ошибка! Некорректный символ!"};
+  return InterfaceText(TextId::IncorrectSymbol);
 }
 
 LocalText RangeMessage(const ValueRange& range) {
@@ -211,8 +212,7 @@ std::optional<FieldProblem> ApplyDialogFields(TMechanicObject& element,
 }
 
 LocalText ImpossiblePositionMessage() {
-  return {"Impossible initial position of mass center of body!",
-          "Невозможное начальное положение центра масс тела!"};
+  return InterfaceText(TextId::ImpossibleMassCentre);
 }
 
 std::optional<LocalText> ResetImpossiblePosition(TBody& body, const ViewSettings& view) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "formula/real_text.h"
+#include "language/interface_texts.h"
 
 namespace mobrik {
 namespace {
@@ -107,8 +108,8 @@ std::optional<LocalText> LoadConstants(const std::filesystem::path& directory,
     std::string folder = directory.string();
     if (!folder.empty() && folder.back() != '/') folder.push_back('/');
     // The message names the file "constfill", as users of the program know it.
-    return LocalText{"Can not open file:" + folder + "constfill ! Program aborted!",
-                     "Не найден файл:" + folder + "constfill ! Приложение закрывается!"};
+    return ComposeText(
+        {TextId::ConstantsFileMissing, folder, TextId::ConstantsFileMissingEnd});
   }
   table = ParseConstants(content.str());
   return std::nullopt;

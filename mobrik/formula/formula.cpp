@@ -8,6 +8,7 @@
 
 #include "formula/constant_table.h"
 #include "formula/real_text.h"
+#include "language/interface_texts.h"
 
 namespace mobrik {
 namespace {
@@ -299,17 +300,16 @@ double EvaluateFormula(std::string_view text, std::span<const FormulaVariable> v
 LocalText FormulaErrorMessage(int code) {
   switch (code) {
     case kFormulaOk: return {};
-    case kFormulaUnknownSymbol: return {"Unknown symbol!", "Неизвестный символ!"};
-    case kFormulaUnknownIdentifier: return {"Unknown identifier!", "Неизвестный идентификатор!"};
-    case kFormulaMissingParenthesis: return {"Missing ')'!", "Отсутствует ')'!"};
-    case kFormulaBadNumber: return {"Incorrect number value!", "Некорректная запись числа!"};
-    default: return {"Incorrect function!", "Некорректная функция!"};
+    case kFormulaUnknownSymbol: return InterfaceText(TextId::FormulaUnknownSymbol);
+    case kFormulaUnknownIdentifier: return InterfaceText(TextId::FormulaUnknownIdentifier);
+    case kFormulaMissingParenthesis: return InterfaceText(TextId::FormulaMissingParenthesis);
+    case kFormulaBadNumber: return InterfaceText(TextId::FormulaBadNumber);
+    default: return InterfaceText(TextId::FormulaIncorrectFunction);
   }
 }
 
 LocalText CanNotFindConstantMessage(std::string_view name) {
-  return {"Can not find constant: " + std::string(name),
-          "Не могу найти константу: " + std::string(name)};
+  return ComposeText({TextId::CanNotFindConstant, std::string(name)});
 }
 
 }  // namespace mobrik

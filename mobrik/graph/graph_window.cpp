@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "formula/real_text.h"
+#include "language/interface_texts.h"
 
 namespace mobrik {
 
@@ -80,15 +81,9 @@ const char* AngleIntervalName(int interval) { return interval == 1 ? "[-pi...pi]
 
 std::optional<LocalText> AbscissaChoiceProblem(int abscissa, const GraphVariableData& variable1,
                                                const GraphVariableData& variable2) {
-  const LocalText first{"Variable 1 is not initialize",
-                        "Переменная 1 не инициализирована и не может быть отложена по оси "
-                        "абсцисс!"};
-  const LocalText second{"Variable 2 is not initialize!",
-                         "Переменная 2 не инициализирована. Можно построить только график "
-                         "переменной 1 в зависимости от времени!"};
-  const LocalText firstOfTwo{"Variable 1 is not initialize!",
-                             "Переменная 1 не инициализирована. Можно построить только график "
-                             "переменной 1 в зависимости от времени!"};
+  const LocalText first = InterfaceText(TextId::Variable1NotSet);
+  const LocalText second = InterfaceText(TextId::Variable2NotSet);
+  const LocalText firstOfTwo = InterfaceText(TextId::Variable1NotSetOfTwo);
   if (abscissa == 1) {
     if (variable1.nr == 0) return first;
     if (variable2.nr == 0) return second;
@@ -111,14 +106,13 @@ GraphRangeCheck CheckGraphRanges(const GraphRangeTexts& texts) {
     std::replace(text.begin(), text.end(), ',', '.');
     const std::optional<double> value = ParseReal(text);
     if (!value) {
-      check.problem = LocalText{"Error! Incorrect symbol!", "Ошибка! Некорректный символ!"};
+      check.problem = InterfaceText(TextId::IncorrectSymbol);
       check.field = i;
       return check;
     }
     *values[i] = *value;
   }
-  const LocalText notBelow{"Error! The minimum must be below the maximum!",
-                           "Ошибка! Минимум должен быть меньше максимума!"};
+  const LocalText notBelow = InterfaceText(TextId::RangeMinimumNotBelow);
   if (!ValidGraphRange(check.minx, check.maxx)) {
     check.problem = notBelow;
     check.field = 1;

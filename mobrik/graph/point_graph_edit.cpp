@@ -5,21 +5,17 @@
 #include <cmath>
 
 #include "formula/real_text.h"
+#include "language/interface_texts.h"
 
 namespace mobrik {
 namespace {
 
-const LocalText kTooFewPoints{"There is cannot less then four points!",
-                              "Не может быть меньше четырех точек!"};
-const LocalText kOutOfField{"Position of point is out of graph field!",
-                            "Точка находится за пределами поля графика! Действие отменяется!"};
-const LocalText kIncorrectCoordinates{"Incorrect coordinates of point!",
-                                      "Некорректные координаты точки!"};
-const LocalText kGraphFull{"A graph cannot hold more than 255 points!",
-                           "График не может содержать более 255 точек!"};
-const LocalText kIncorrectSymbol{"Error! Incorrect symbol!", "Ошибка! Некорректный символ!"};
-const LocalText kScaleNotAboveZero{"Error! The scale must be above zero!",
-                                   "Ошибка! Масштаб должен быть больше нуля!"};
+const LocalText kTooFewPoints = InterfaceText(TextId::TooFewPoints);
+const LocalText kOutOfField = InterfaceText(TextId::PointOutOfField);
+const LocalText kIncorrectCoordinates = InterfaceText(TextId::IncorrectPoint);
+const LocalText kGraphFull = InterfaceText(TextId::GraphFull);
+const LocalText kIncorrectSymbol = InterfaceText(TextId::IncorrectSymbol);
+const LocalText kScaleNotAboveZero = InterfaceText(TextId::ScaleNotAboveZero);
 
 // Within `reach` pixels in both directions, positions rounded to whole pixels.
 bool near(double column, double row, int mouseColumn, int mouseRow, int reach) {
@@ -99,16 +95,16 @@ std::optional<LocalText> CheckGraphToApply(const TGraphicElement& graph) {
 
 LocalText ScaleUnit(bool ordinate, GraphArgument argument, bool torque) {
   if (ordinate) {
-    return torque ? LocalText{"N*m per line.", "Н*м на отрезок."}
-                  : LocalText{"N per line.", "Н на отрезок."};
+    return torque ? InterfaceText(TextId::UnitTorquePerLine)
+                  : InterfaceText(TextId::UnitForcePerLine);
   }
   switch (argument) {
     case GraphArgument::X:
-      return {"m per line.", "м на отрезок."};
+      return InterfaceText(TextId::UnitMetrePerLine);
     case GraphArgument::V:
-      return {"m/s per line.", "м/с на отрезок."};
+      return InterfaceText(TextId::UnitVelocityPerLine);
     case GraphArgument::T:
-      return {"s per line.", "с на отрезок."};
+      return InterfaceText(TextId::UnitSecondPerLine);
   }
   return {};
 }

@@ -35,4 +35,13 @@ const LocalText& InterfaceText(TextId id) { return entry(id).text; }
 
 std::string_view TextIdName(TextId id) { return entry(id).name; }
 
+LocalText ComposeText(std::initializer_list<TextPart> parts) {
+  LocalText text;
+  for (const TextPart& part : parts) {
+    text.english += part.text.english;
+    text.russian += part.text.russian;
+  }
+  return text;
+}
+
 }  // namespace mobrik

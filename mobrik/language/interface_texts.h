@@ -3,6 +3,8 @@
 // the language re-captions them all; interface_texts.inc lists the texts.
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "formula/local_text.h"
@@ -23,5 +25,15 @@ const LocalText& InterfaceText(TextId id);
 
 // The id's name as written in the table ("MainTitle"), for tests and messages.
 std::string_view TextIdName(TextId id);
+
+// A text made of texts of the table and of words that read the same in both languages (a file
+// name, a number): ComposeText({TextId::CanNotOpenFile, path + ">"}).
+struct TextPart {
+  TextPart(TextId id) : text(InterfaceText(id)) {}
+  TextPart(std::string same) : text{same, same} {}
+  TextPart(const char* same) : TextPart(std::string(same)) {}
+  LocalText text;
+};
+LocalText ComposeText(std::initializer_list<TextPart> parts);
 
 }  // namespace mobrik

@@ -1,5 +1,6 @@
 // The task object: element list, body numbering and torque bookkeeping.
 #include "model/mechanism.h"
+#include "language/interface_texts.h"
 
 #include <cmath>
 #include <utility>
@@ -82,9 +83,7 @@ std::optional<LocalText> TMechanism::CheckTorqueRemark(const TCustomTorque& torq
     const auto* other = dynamic_cast<const TAnaliticTorque*>(element.get());
     if (other == nullptr || other == &torque || other->torqueowner != torque.torqueowner) continue;
     if (other->element.remark == remark) {
-      return LocalText{
-          "The torque with like remark active in that joint alredy! Change the remark!",
-          "Момент с таким же комментарием уже действует в данном шарнире! Измените комментарий!"};
+      return InterfaceText(TextId::DuplicateTorqueRemark);
     }
   }
   return std::nullopt;

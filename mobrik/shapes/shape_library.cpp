@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "formula/real_text.h"
+#include "language/interface_texts.h"
 
 namespace mobrik {
 namespace {
@@ -511,13 +512,11 @@ const TShapeObject* TShapeLibrary::Object(int number) const {
 }
 
 LocalText ShapeLibraryFormatMessage() {
-  return {"Incorrect fomat of file with graph data! Program aborted!",
-          "Неверный формат файла графики! Приложение завершается!"};
+  return InterfaceText(TextId::ShapeFileDamaged);
 }
 
 LocalText ShapeLibraryMissingMessage(const std::filesystem::path& path) {
-  return {"Can not open file:" + path.string() + " ! Program aborted!",
-          "Не могу открыть файл:" + path.string() + " ! Приложение завершается!"};
+  return ComposeText({TextId::ShapeFileMissing, path.string(), TextId::ShapeFileMissingEnd});
 }
 
 ShapeLibraryResult ParseShapeLibrary(std::string_view text) { return Reader(text).Read(); }

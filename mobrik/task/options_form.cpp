@@ -5,17 +5,15 @@
 #include <cmath>
 
 #include "formula/real_text.h"
+#include "language/interface_texts.h"
 
 namespace mobrik {
 namespace {
 
-const LocalText kIncorrectSymbol{"Error! Incorrect symbol!", "Ошибка! Некорректный символ!"};
-const LocalText kBelowZero{"Parameter cannot be less zero!",
-                           "Данный параметр не может быть меньше нуля!"};
-const LocalText kBelowTen{"Parameter cannot be less 10!",
-                          "Данный параметр не может быть меньше 10!"};
-const LocalText kMaximumBelowMinimum{"Maximum value cannot be less minimum value!",
-                                     "Максимальное значение не может быть меньше минимального!"};
+const LocalText kIncorrectSymbol = InterfaceText(TextId::IncorrectSymbol);
+const LocalText kBelowZero = InterfaceText(TextId::ParameterBelowZero);
+const LocalText kBelowTen = InterfaceText(TextId::ParameterBelowTen);
+const LocalText kMaximumBelowMinimum = InterfaceText(TextId::MaximumBelowMinimum);
 
 // The nearest whole number to a value, kept within the limits.
 int position(double value, int min, int max) {
@@ -35,17 +33,17 @@ int AccuracyPosition(double fprecision) {
 
 LocalText TimeHint(int seconds) {
   const std::string value = std::to_string(seconds);
-  return {"Animation time=" + value + "sec", "Время интегрирования=" + value + "с"};
+  return ComposeText({TextId::HintTime, value, TextId::HintTimeUnit});
 }
 
 LocalText PrecisionHint(int position) {
   const std::string value = "1E-" + std::to_string(position);
-  return {"Precision=" + value, "Точность=" + value};
+  return ComposeText({TextId::HintAccuracy, value});
 }
 
 LocalText FrameHint(int frames) {
   const std::string value = std::to_string(frames);
-  return {value + " frame per sec", value + " кадров в секунду"};
+  return ComposeText({value, TextId::HintFrames});
 }
 
 std::optional<LocalText> CheckLimitEdit(const LimitTexts& texts, LimitEdit edit) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "formula/formula.h"
+#include "language/interface_texts.h"
 #include "solver/body_kinematics.h"
 #include "solver/joint_tree.h"
 #include "solver/loop_closure.h"
@@ -58,16 +59,14 @@ std::optional<RunMessage> formulaFailures(const TMechanism& task) {
 
 }  // namespace
 
-LocalText MechanismIsEmptyMessage() { return {"Mechanism is empty!", "Механизм пуст!"}; }
+LocalText MechanismIsEmptyMessage() { return InterfaceText(TextId::MechanismIsEmpty); }
 
 LocalText CanNotCalculateMessage() {
-  return {"Can not calculate this mechanism. Please, change position and/or sizes of bodies",
-          "Не могу обработать данный механизм. Пожалуйста, измените положение и/или размеры тел!"};
+  return InterfaceText(TextId::CanNotCalculate);
 }
 
 LocalText CanNotContinueMessage() {
-  return {"Can not continue calculate of this mechanism!",
-          "Не могу далее продолжать расчет данного механизма!"};
+  return InterfaceText(TextId::CanNotContinue);
 }
 
 int SampleCapacity(double ftime, double fframe) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "formula/real_text.h"
+#include "language/interface_texts.h"
 #include "model/element_fields.h"
 #include "task/code_page.h"
 #include "task/task_file.h"
@@ -622,14 +623,14 @@ class Reader {
 }  // namespace
 
 LocalText IncorrectDataMessage() {
-  return {"Incorrect data!", "Некорректный файл исходных данных!"};
+  return InterfaceText(TextId::IncorrectData);
 }
 
 TaskFileReport ReadTaskText(std::string_view bytes, TMechanism& mechanism) {
   TaskFileReport report;
   Reader reader(bytes, mechanism, report);
   if (!reader.ReadHeader()) {
-    report.failure = LocalText{"Incorrect save file!", "Испорченный заголовок файла!"};
+    report.failure = InterfaceText(TextId::IncorrectSaveFile);
     return report;
   }
   mechanism.Clear();
@@ -643,8 +644,7 @@ TaskFileReport ReadTask(const std::filesystem::path& path, TMechanism& mechanism
   if (file) content << file.rdbuf();
   if (!file || file.bad() || std::filesystem::is_directory(path)) {
     TaskFileReport report;
-    report.failure = LocalText{"Can not open file! <" + path.string() + ">",
-                               "Не могу открыть файл! <" + path.string() + ">"};
+    report.failure = ComposeText({TextId::CanNotOpenFile, path.string() + ">"});
     return report;
   }
   return ReadTaskText(content.str(), mechanism);

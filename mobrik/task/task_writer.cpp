@@ -1,6 +1,7 @@
 // Writing task files: one statement per line, main section first, then the elements in list
 // order, the windows and the end mark.
 #include "formula/real_text.h"
+#include "language/interface_texts.h"
 #include "model/element_fields.h"
 #include "task/code_page.h"
 #include "task/safe_write.h"
@@ -160,8 +161,7 @@ std::string WriteTaskText(const TMechanism& mechanism) { return Writer().Text(me
 std::optional<LocalText> WriteTask(const std::filesystem::path& path, const TMechanism& mechanism) {
   const std::optional<FileWriteError> failure = SafeWriteFile(path, WriteTaskText(mechanism));
   if (!failure) return std::nullopt;
-  return LocalText{"Can not save file! <" + path.string() + ">: " + failure->reason,
-                   "Не могу сохранить файл! <" + path.string() + ">: " + failure->reason};
+  return ComposeText({TextId::CanNotSaveFile, path.string() + ">: " + failure->reason});
 }
 
 }  // namespace mobrik

@@ -20,7 +20,7 @@ TAnaliticForceForm::TAnaliticForceForm(TMechanism& task, int number, TUserDialog
       m_number(number),
       m_dialogs(dialogs),
       m_gate(std::move(gate)) {
-  setWindowTitle(Text({"Edit formula", "Редактирование формулы"}));
+  setWindowTitle(Text(InterfaceText(TextId::FormulaTitle)));
   m_remark = new QLineEdit(QString::fromStdString(law().remark));
   m_remark->setObjectName("EditRemark");
   m_formula = new QLineEdit(QString::fromStdString(law().formula));
@@ -30,20 +30,20 @@ TAnaliticForceForm::TAnaliticForceForm(TMechanism& task, int number, TUserDialog
           [this](const QString& remark) { law().remark = remark.toStdString(); });
 
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(Text({"Remark", "Примечание"})), 0, 0);
+  grid->addWidget(new QLabel(Text(InterfaceText(TextId::LabelRemark))), 0, 0);
   grid->addWidget(m_remark, 0, 1);
   const bool torque = dynamic_cast<TCustomTorque*>(task.Element(number)) != nullptr;
-  grid->addWidget(new QLabel(torque ? Text({"T(t,x,v) =", "T(t,x,v) ="})
-                                    : Text({"F(t,x,v) =", "F(t,x,v) ="})),
+  grid->addWidget(new QLabel(torque ? Text(InterfaceText(TextId::FormulaTorque))
+                                    : Text(InterfaceText(TextId::FormulaForce))),
                   1, 0);
   grid->addWidget(m_formula, 1, 1);
 
-  m_yes = new QPushButton(Text({"&Yes", "&Да"}));
+  m_yes = new QPushButton(Text(InterfaceText(TextId::ButtonYes)));
   m_yes->setObjectName("YesButton");
   m_yes->setDefault(true);
-  m_delete = new QPushButton(Text({"&Delete", "&Удалить"}));
+  m_delete = new QPushButton(Text(InterfaceText(TextId::ButtonDelete)));
   m_delete->setObjectName("DeleteButton");
-  m_delete->setToolTip(Text({"Delete force element", "Удалить данный силовой элемент"}));
+  m_delete->setToolTip(Text(InterfaceText(TextId::HintDeleteForceElement)));
   m_delete->setAutoDefault(false);
   connect(m_yes, &QPushButton::clicked, this, &TAnaliticForceForm::YesClick);
   connect(m_delete, &QPushButton::clicked, this, &TAnaliticForceForm::DeleteClick);
@@ -53,8 +53,7 @@ TAnaliticForceForm::TAnaliticForceForm(TMechanism& task, int number, TUserDialog
   buttons->addWidget(m_delete);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addWidget(new QLabel(Text({"t - time, x - distance (joint angle), v - its rate",
-                                     "t - время, x - расстояние (угол шарнира), v - его скорость"})));
+  layout->addWidget(new QLabel(Text(InterfaceText(TextId::FormulaVariables))));
   layout->addLayout(buttons);
   m_formula->setFocus();
 }

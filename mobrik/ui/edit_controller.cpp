@@ -90,11 +90,11 @@ EditResult TEditController::EditElement(int number, bool) {
 std::unique_ptr<QMenu> TEditController::jointMenuFor(int joint) {
   auto menu = std::make_unique<QMenu>(&m_window);
   menu->setObjectName("JointMenu");
-  QAction* header = menu->addAction(Text({"Edit rotational joint", "Редактирование шарнира"}));
+  QAction* header = menu->addAction(Text(InterfaceText(TextId::ContextEditRotationalJoint)));
   header->setEnabled(false);
   menu->addSeparator();
   QAction* parameters =
-      menu->addAction(Text({"Parameters of rotational joint", "Параметры вращательного шарнира"}));
+      menu->addAction(Text(InterfaceText(TextId::RotationalTitle)));
   parameters->setObjectName("JointParameters");
   connect(parameters, &QAction::triggered, this, [this, joint] { m_editor->EditElement(joint); });
   const TMechanism& task = m_document.task;
@@ -123,14 +123,14 @@ std::unique_ptr<QMenu> TEditController::contextMenuFor(int element) {
   if (m_document.task.Element(element) == nullptr) return nullptr;
   auto menu = std::make_unique<QMenu>(&m_window);
   menu->setObjectName("ElementMenu");
-  QAction* change = menu->addAction(Text({"Change parameters", "Изменить параметры"}));
+  QAction* change = menu->addAction(Text(InterfaceText(TextId::ContextChangeParameters)));
   change->setObjectName("ChangeParameters");
   connect(change, &QAction::triggered, this, [this, element] { m_editor->EditCommand(element); });
-  QAction* remove = menu->addAction(Text({"Delete element", "Удалить элемент"}));
+  QAction* remove = menu->addAction(Text(InterfaceText(TextId::ContextDeleteElement)));
   remove->setObjectName("DeleteElement");
   connect(remove, &QAction::triggered, this, [this, element] { m_editor->DeleteElement(element); });
   if (m_document.task.Body(element) != nullptr) {
-    QAction* move = menu->addAction(Text({"Move body", "Переместить тело"}));
+    QAction* move = menu->addAction(Text(InterfaceText(TextId::ContextMoveBody)));
     move->setObjectName("MoveBody");
     connect(move, &QAction::triggered, this, [this, element] {
       if (m_editor->MoveBody(element)) m_view.setFocus();

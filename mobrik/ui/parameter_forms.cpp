@@ -77,8 +77,8 @@ TParametersForm::TParametersForm(TMechanism& task, int number, TUserDialogs& dia
     m_widgets.push_back(widget);
   }
 
-  m_apply = new QPushButton(Text({"&Apply", "&Применить"}));
-  m_cancel = new QPushButton(Text({"&Cancel", "&Отмена"}));
+  m_apply = new QPushButton(Text(InterfaceText(TextId::ButtonApplyAmp)));
+  m_cancel = new QPushButton(Text(InterfaceText(TextId::ButtonCancelAmp)));
   m_apply->setObjectName("ApplyButton");
   m_cancel->setObjectName("CancelButton");
   m_apply->setDefault(true);
@@ -218,7 +218,7 @@ std::unique_ptr<TParametersForm> CreateParametersForm(TMechanism& task, int numb
 TPointCoordinatesForm::TPointCoordinatesForm(const PlanePoint& start, TUserDialogs& dialogs,
                                              QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_point(start) {
-  setWindowTitle(Text({"Coordinates of point", "Координаты точки"}));
+  setWindowTitle(Text(InterfaceText(TextId::CoordinatesOfPoint)));
   auto* grid = new QGridLayout;
   const LocalText labels[2] = {{"X", "X"}, {"Y", "Y"}};
   const double values[2] = {start.y, start.z};
@@ -227,10 +227,10 @@ TPointCoordinatesForm::TPointCoordinatesForm(const PlanePoint& start, TUserDialo
     m_edits[i]->setObjectName(i == 0 ? "EditX" : "EditY");
     grid->addWidget(new QLabel(Text(labels[i])), i, 0);
     grid->addWidget(m_edits[i], i, 1);
-    grid->addWidget(new QLabel(Text({"m", "м"})), i, 2);
+    grid->addWidget(new QLabel(Text(InterfaceText(TextId::UnitMetre))), i, 2);
   }
-  auto* ok = new QPushButton(Text({"&Apply", "&Применить"}));
-  auto* cancel = new QPushButton(Text({"&Cancel", "&Отмена"}));
+  auto* ok = new QPushButton(Text(InterfaceText(TextId::ButtonApplyAmp)));
+  auto* cancel = new QPushButton(Text(InterfaceText(TextId::ButtonCancelAmp)));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &TPointCoordinatesForm::accept);
   connect(cancel, &QPushButton::clicked, this, &TPointCoordinatesForm::reject);
@@ -239,8 +239,7 @@ TPointCoordinatesForm::TPointCoordinatesForm(const PlanePoint& start, TUserDialo
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(Text({"The point in the frame of the body:",
-                                     "Точка в системе координат тела:"})));
+  layout->addWidget(new QLabel(Text(InterfaceText(TextId::PointInBodyFrame))));
   layout->addLayout(grid);
   layout->addLayout(buttons);
 }
