@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editing/edit_actions.h"
+#include "ui/help_window.h"
 #include "ui/user_dialogs.h"
 
 namespace mobrik {
@@ -21,6 +22,7 @@ TAnaliticForceForm::TAnaliticForceForm(TMechanism& task, int number, TUserDialog
       m_dialogs(dialogs),
       m_gate(std::move(gate)) {
   setWindowTitle(Text(InterfaceText(TextId::FormulaTitle)));
+  SetHelpContext(this, help::kFormulaEditor);
   m_remark = new QLineEdit(QString::fromStdString(law().remark));
   m_remark->setObjectName("EditRemark");
   m_formula = new QLineEdit(QString::fromStdString(law().formula));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "editing/edit_actions.h"
+#include "ui/help_window.h"
 #include "ui/user_dialogs.h"
 
 namespace mobrik {
@@ -31,6 +32,7 @@ TParametersForm::TParametersForm(TMechanism& task, int number, TUserDialogs& dia
       m_gate(std::move(gate)) {
   const TMechanicObject& element = *task.Element(number);
   setWindowTitle(Text(DialogTitle(task, number)));
+  SetHelpContext(this, help::kParameterDialogs);
   m_fields = DialogFields(element.KindCode());
 
   auto* grid = new QGridLayout;
@@ -219,6 +221,7 @@ TPointCoordinatesForm::TPointCoordinatesForm(const PlanePoint& start, TUserDialo
                                              QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_point(start) {
   setWindowTitle(Text(InterfaceText(TextId::CoordinatesOfPoint)));
+  SetHelpContext(this, help::kParameterDialogs);
   auto* grid = new QGridLayout;
   const LocalText labels[2] = {{"X", "X"}, {"Y", "Y"}};
   const double values[2] = {start.y, start.z};
