@@ -100,8 +100,7 @@ LocalText DialogTitle(const TMechanism& task, int number) {
       return {};
   }
   const std::string body = std::to_string(task.BodyNumber(number));
-  title.english += " (body " + body + ")";
-  title.russian += " (тело " + body + ")";
+  title = ComposeText({title, TextId::TitleBodyNumber, body + ")"});
   return title;
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "formula/local_text.h"
 
@@ -32,6 +33,7 @@ struct TextPart {
   TextPart(TextId id) : text(InterfaceText(id)) {}
   TextPart(std::string same) : text{same, same} {}
   TextPart(const char* same) : TextPart(std::string(same)) {}
+  TextPart(LocalText both) : text(std::move(both)) {}
   LocalText text;
 };
 LocalText ComposeText(std::initializer_list<TextPart> parts);

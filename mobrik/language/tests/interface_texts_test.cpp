@@ -52,7 +52,6 @@ struct Quoted {
 // The texts as the documentation of the windows quotes them, typing errors included.
 const Quoted kQuoted[] = {
     {TextId::MainTitle, "Mechanical constructor", "Механический конструктор"},
-    {TextId::MainTitleBeforePath, "Mechanical constructor ", "Механический конструктор "},
     {TextId::MainTitleLesson, "Mechanical constructor - Lesson ",
      "Механический конструктор - Урок "},
     {TextId::MenuFile, "&File", "&Файл"},
@@ -110,8 +109,6 @@ const Quoted kQuoted[] = {
     {TextId::ContextDeleteElement, "Delete element", "Удалить элемент"},
     {TextId::ContextMoveBody, "Move body", "Переместить тело"},
     {TextId::ContextEditRotationalJoint, "Edit rotational joint", nullptr},
-    {TextId::ContextNewGraphicWindow, "New graphic window", nullptr},
-    {TextId::ContextSystemParameters, "System parameters", nullptr},
     {TextId::StatusPlaceBody, "Choose the placement of the body", "Выберите положение тела"},
     {TextId::StatusFirstBody, "Choose the first body", "Выберите первое тело"},
     {TextId::StatusBodyPointExactly, "Choose body-fixed point (F4-exactly)",
