@@ -199,7 +199,9 @@ class RunWindowTest : public QObject {
 
     action(*window, "Animation1")->trigger();
     QTRY_VERIFY(window->run() != nullptr && window->run()->FramePending());
-    QTest::qWait(20);
+    // A few more slices of one integrator step each: far fewer steps than the stiff spring's
+    // first frame takes, however fast the machine is (a wait in milliseconds was not).
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     QVERIFY(window->running());
     QCOMPARE(window->run()->Frame(), 0);
     action(*window, "StopAnimation1")->trigger();
