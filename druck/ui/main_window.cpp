@@ -864,9 +864,9 @@ void TMyWindow::placeSideWindows() {
   const QSize decoration = windowDecoration();
   const QRect frame = outerFrame();
   // The table window shows every row below the main window where that leaves room for it, else
-  // beside it where a label column and a calculation fit, else below it with the room that is
-  // left when that shows a third of the rows; only on a screen too small for that it lies over
-  // the lower part of the main window.  No window covers the title bar of another.
+  // beside it where a label column, a calculation and every tool button fit, else below it with the
+  // room that is left when that shows a third of the rows; only on a screen too small for that it
+  // lies over the lower part of the main window.  No window covers the title bar of another.
   const int full = m_tableWindow->fullHeight();
   m_tableWindow->resize(m_tableWindow->width(), full);
   const int below = screen.bottom() - frame.bottom() - 8 - decoration.height();
