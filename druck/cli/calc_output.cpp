@@ -13,10 +13,6 @@
 namespace druck {
 namespace {
 
-const char* iconName(MessageIcon icon) {
-  return icon == MessageIcon::Error ? "error" : "information";
-}
-
 // Length of the well-formed UTF-8 sequence that starts at text[i], 0 when none starts there.
 std::size_t utf8Length(std::string_view text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -50,39 +46,7 @@ std::string fieldName(Field field) {
   return field == Field::None ? std::string() : name;
 }
 
-// One output value: a number, a word, or nothing (not applicable to the element).
-struct Value {
-  enum class Kind { None, Number, Text } kind = Kind::None;
-  double number = 0;
-  std::string text;
-
-  static Value of(double x) { return {Kind::Number, x, {}}; }
-  static Value word(std::string s) { return {Kind::Text, 0, std::move(s)}; }
-
-  std::string plain() const {
-    switch (kind) {
-      case Kind::Number:
-        return ShortestText(number);
-      case Kind::Text:
-        return EscapedLine(text);
-      case Kind::None:
-        break;
-    }
-    return {};
-  }
-  std::string json() const {
-    switch (kind) {
-      case Kind::Number:
-        return std::isfinite(number) ? ShortestText(number) : "null";
-      case Kind::Text:
-        return JsonString(text);
-      case Kind::None:
-        break;
-    }
-    return "null";
-  }
-};
-
+using Value = OutputValue;
 using Fields = std::vector<std::pair<std::string, Value>>;
 
 Fields resultFields(const CalcOutcome& outcome) {
@@ -155,7 +119,7 @@ void printPlain(const Report& report, std::ostream& out) {
   std::size_t n = 0;
   for (const Message& m : report.messages) {
     const std::string key = "message." + std::to_string(++n) + ".";
-    out << key << "icon=" << iconName(m.icon) << "\n";
+    out << key << "icon=" << IconName(m.icon) << "\n";
     out << key << "field=" << fieldName(m.focus) << "\n";
     out << key << "text=" << EscapedLine(m.text) << "\n";
   }
@@ -180,7 +144,7 @@ void printJson(const Report& report, std::ostream& out) {
   out << "  \"messages\": [";
   for (std::size_t i = 0; i < report.messages.size(); ++i) {
     const Message& m = report.messages[i];
-    out << (i == 0 ? "\n" : ",\n") << "    {\"icon\": " << JsonString(iconName(m.icon))
+    out << (i == 0 ? "\n" : ",\n") << "    {\"icon\": " << JsonString(IconName(m.icon))
         << ", \"field\": " << (m.focus == Field::None ? "null" : JsonString(fieldName(m.focus)))
         << ", \"text\": " << JsonString(m.text) << "}";
   }
@@ -223,6 +187,46 @@ const char* extraName(ExtraWindow extra) {
 }
 
 }  // namespace
+
+OutputValue OutputValue::of(double x) { return {Kind::Number, x, {}}; }
+
+OutputValue OutputValue::word(std::string s) { return {Kind::Text, 0, std::move(s)}; }
+
+std::string OutputValue::plain() const {
+  switch (kind) {
+    case Kind::Number:
+      return ShortestText(number);
+    case Kind::Text:
+      return EscapedLine(text);
+    case Kind::None:
+      break;
+  }
+  return {};
+}
+
+std::string OutputValue::json() const {
+  switch (kind) {
+    case Kind::Number:
+      return std::isfinite(number) ? ShortestText(number) : "null";
+    case Kind::Text:
+      return JsonString(text);
+    case Kind::None:
+      break;
+  }
+  return "null";
+}
+
+const char* IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Error:
+      return "error";
+    case MessageIcon::Warning:
+      return "warning";
+    case MessageIcon::Information:
+      break;
+  }
+  return "information";
+}
 
 std::string EscapedLine(std::string_view text) {
   std::string out;

@@ -4,20 +4,13 @@
 #include "cli/calc_output.h"
 
 namespace druck {
-namespace {
-
-const char* iconName(MessageIcon icon) {
-  return icon == MessageIcon::Error ? "error" : "information";
-}
-
-}  // namespace
 
 void WriteCommandReport(const CommandReport& report, bool json, std::ostream& out) {
   if (!json) {
     std::size_t n = 0;
     for (const Message& m : report.messages) {
       const std::string key = "message." + std::to_string(++n) + ".";
-      out << key << "icon=" << iconName(m.icon) << "\n";
+      out << key << "icon=" << IconName(m.icon) << "\n";
       out << key << "text=" << EscapedLine(m.text) << "\n";
     }
     for (const auto& [key, value] : report.fields) {
@@ -32,7 +25,7 @@ void WriteCommandReport(const CommandReport& report, bool json, std::ostream& ou
       << ",\n  \"messages\": [";
   for (std::size_t i = 0; i < report.messages.size(); ++i) {
     const Message& m = report.messages[i];
-    out << (i == 0 ? "\n" : ",\n") << "    {\"icon\": \"" << iconName(m.icon)
+    out << (i == 0 ? "\n" : ",\n") << "    {\"icon\": \"" << IconName(m.icon)
         << "\", \"text\": " << JsonString(m.text) << "}";
   }
   out << (report.messages.empty() ? "]" : "\n  ]");

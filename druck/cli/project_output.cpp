@@ -12,46 +12,15 @@
 namespace druck {
 namespace {
 
-// One printed value: nothing (an empty cell), a number, or a text.
-struct Value {
-  enum class Kind { None, Number, Text } kind = Kind::None;
-  double number = 0;
-  std::string text;
-
-  static Value of(double x) { return {Kind::Number, x, {}}; }
-  static Value word(std::string s) { return {Kind::Text, 0, std::move(s)}; }
-  // A cell that holds a number: the number it shows, its text when that is no number.
-  static Value cell(const std::string& text) {
-    if (text.empty()) return {};
-    const NumberRead read = ReadNumber(text);
-    return read.ok ? of(read.value) : word(text);
-  }
-
-  std::string plain() const {
-    switch (kind) {
-      case Kind::Number:
-        return ShortestText(number);
-      case Kind::Text:
-        return EscapedLine(text);
-      case Kind::None:
-        break;
-    }
-    return {};
-  }
-  std::string json() const {
-    switch (kind) {
-      case Kind::Number:
-        return ShortestText(number);
-      case Kind::Text:
-        return JsonString(text);
-      case Kind::None:
-        break;
-    }
-    return "null";
-  }
-};
-
+using Value = OutputValue;
 using Fields = std::vector<std::pair<std::string, Value>>;
+
+// A cell that holds a number: the number it shows, its text when that is no number.
+Value cellValue(const std::string& text) {
+  if (text.empty()) return {};
+  const NumberRead read = ReadNumber(text);
+  return read.ok ? Value::of(read.value) : Value::word(text);
+}
 
 // Result cells under the key of each unit system: numbers, and the regime as a word.
 struct ResultRow {
@@ -88,7 +57,7 @@ std::pair<std::string, std::string> splitAtLastSlash(const std::string& text) {
 Fields columnFields(const CalcTable& table, int c) {
   const bool metric = table.output().metricUnits;
   Fields fields;
-  fields.emplace_back("number", Value::cell(table.text(c, TableRow::Number)));
+  fields.emplace_back("number", cellValue(table.text(c, TableRow::Number)));
   const auto [medium, state] = splitAtLastSlash(table.text(c, TableRow::Medium));
   fields.emplace_back("medium", Value::word(medium));
   fields.emplace_back("condition", Value::word(state == "liq."   ? "liquid"
@@ -104,20 +73,20 @@ Fields columnFields(const CalcTable& table, int c) {
   const std::optional<ElementKind> kind = FindElementByName(element);
   fields.emplace_back("element", kind ? Value::word(ElementText(*kind)) : Value{});
   fields.emplace_back("element_name", Value::word(element));
-  fields.emplace_back("quantity", Value::cell(quantity));
+  fields.emplace_back("quantity", cellValue(quantity));
   for (int i = 0; i < 4; ++i) {
     const std::string& line = table.text(c, TableRow::V1 + i);
     const std::string key = "dimension" + std::to_string(i + 1);
     const std::size_t colon = line.rfind(": ");
     fields.emplace_back(key, line.empty() ? Value{} : Value::word(line));
     fields.emplace_back(key + "_value",
-                        colon == std::string::npos ? Value{} : Value::cell(line.substr(colon + 2)));
+                        colon == std::string::npos ? Value{} : cellValue(line.substr(colon + 2)));
   }
   const std::string& option = table.text(c, TableRow::Option);
   fields.emplace_back("option", option.empty() ? Value{} : Value::word(option));
   for (const ResultRow& row : kResultRows) {
     const std::string& text = table.text(c, row.row);
-    fields.emplace_back(metric ? row.metric : row.us, row.number     ? Value::cell(text)
+    fields.emplace_back(metric ? row.metric : row.us, row.number     ? cellValue(text)
                                                       : text.empty() ? Value{}
                                                                      : Value::word(text));
   }
@@ -137,23 +106,11 @@ Fields totalFields(const CalcTable& table) {
           {metric ? "total_bar" : "total_psi", Value::of(sum / (metric ? 1000 : 144))}};
 }
 
-const char* iconName(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Error:
-      return "error";
-    case MessageIcon::Warning:
-      return "warning";
-    case MessageIcon::Information:
-      break;
-  }
-  return "information";
-}
-
 void plainMessages(const Messages& messages, std::ostream& out) {
   std::size_t n = 0;
   for (const Message& m : messages) {
     const std::string key = "message." + std::to_string(++n) + ".";
-    out << key << "icon=" << iconName(m.icon) << "\n";
+    out << key << "icon=" << IconName(m.icon) << "\n";
     out << key << "text=" << EscapedLine(m.text) << "\n";
   }
 }
@@ -161,7 +118,7 @@ void plainMessages(const Messages& messages, std::ostream& out) {
 void jsonMessages(const Messages& messages, std::ostream& out) {
   out << "  \"messages\": [";
   for (std::size_t i = 0; i < messages.size(); ++i) {
-    out << (i == 0 ? "\n" : ",\n") << "    {\"icon\": " << JsonString(iconName(messages[i].icon))
+    out << (i == 0 ? "\n" : ",\n") << "    {\"icon\": " << JsonString(IconName(messages[i].icon))
         << ", \"text\": " << JsonString(messages[i].text) << "}";
   }
   out << (messages.empty() ? "],\n" : "\n  ],\n");

@@ -8,6 +8,7 @@
 #include "ui/element_pictures.h"
 #include "ui/fitting_database_dialog.h"
 #include "ui/main_window.h"
+#include "ui/medium_fields.h"
 #include "ui/message_service.h"
 #include "ui/pipe_info_dialog.h"
 #include "ui/reference_databases.h"
@@ -32,12 +33,6 @@
 
 namespace druck {
 namespace {
-
-void fillList(QComboBox* list, std::span<const std::string_view> labels) {
-  const QSignalBlocker blocker(list);
-  list->clear();
-  for (std::string_view label : labels) list->addItem(toQString(label));
-}
 
 QLineEdit* numberEdit(const char* name, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
@@ -177,49 +172,9 @@ QWidget* TSpalteAendernDlg::createMediumBox() {
   auto* grid = new QGridLayout(box);
   grid->setColumnStretch(0, 1);
 
-  auto* nameLabel = new QLabel(toQString(kMediumLabel), box);
-  m_medium = new QLineEdit(box);
-  m_medium->setObjectName("MediumEdit");
-  m_medium->setMaxLength(static_cast<int>(kMediumNameMaxLength));
-  nameLabel->setBuddy(m_medium);
-  grid->addWidget(nameLabel, 0, 0);
-  grid->addWidget(m_medium, 0, 1, 1, 2);
-
-  m_flowKind = unitList("StromartCombo", box);
-  fillList(m_flowKind, FlowKindLabels());
-  m_flow = numberEdit("MengeEdit", box);
-  m_flowUnit = unitList("MengeEinheit", box);
-  grid->addWidget(m_flowKind, 1, 0);
-  grid->addWidget(m_flow, 1, 1);
-  grid->addWidget(m_flowUnit, 1, 2);
-
-  auto* densityLabel = new QLabel(toQString(kColumnDensityLabel), box);
-  m_density = numberEdit("DichteEdit", box);
-  densityLabel->setBuddy(m_density);
-  m_densityUnit = unitList("DichteEinheit", box);
-  fillList(m_densityUnit, UnitLabels(Quantity::Density));
-  grid->addWidget(densityLabel, 2, 0);
-  grid->addWidget(m_density, 2, 1);
-  grid->addWidget(m_densityUnit, 2, 2);
-
-  m_viscosityKind = unitList("ViskoartCombo", box);
-  fillList(m_viscosityKind, ViscosityKindLabels());
-  m_viscosity = numberEdit("ViskoEdit", box);
-  m_viscosityUnit = unitList("ViskoEinheit", box);
-  grid->addWidget(m_viscosityKind, 3, 0);
-  grid->addWidget(m_viscosity, 3, 1);
-  grid->addWidget(m_viscosityUnit, 3, 2);
-
-  grid->addWidget(new QLabel("Condition:", box), 4, 0);
-  auto* condition = new QHBoxLayout;
-  m_liquid = new QRadioButton(toQString(kConditionItems[0]), box);
-  m_liquid->setObjectName("FluessigRadio");
-  m_gas = new QRadioButton(toQString(kConditionItems[1]), box);
-  m_gas->setObjectName("GasRadio");
-  condition->addWidget(m_liquid);
-  condition->addWidget(m_gas);
-  condition->addStretch();
-  grid->addLayout(condition, 4, 1, 1, 2);
+  // This dialog's list of kinematic units spells its last item so.
+  m_mediumFields.kinematicUsUnit = "sq.ft./s";
+  m_mediumFields.create(box, grid, kColumnDensityLabel, "", 10);
   auto* fromMain = new QPushButton("Flow medium-Use data from main window", box);
   fromMain->setObjectName("HauptfensterBtn");
   grid->addWidget(fromMain, 5, 0, 1, 3);
@@ -235,7 +190,7 @@ QWidget* TSpalteAendernDlg::createMediumBox() {
     field = numberEdit(edit, m_gasBox);
     caption->setBuddy(field);
     units = unitList(unit, m_gasBox);
-    fillList(units, UnitLabels(quantity));
+    FillList(units, UnitLabels(quantity));
     gas->addWidget(caption, line, 0);
     gas->addWidget(field, line, 1);
     gas->addWidget(units, line, 2);
@@ -249,28 +204,21 @@ QWidget* TSpalteAendernDlg::createMediumBox() {
   outer->addWidget(m_gasBox);
   outer->addStretch();
 
-  connect(m_flowKind, &QComboBox::currentIndexChanged, this, &TSpalteAendernDlg::fillFlowUnits);
-  connect(m_viscosityKind, &QComboBox::currentIndexChanged, this,
-          &TSpalteAendernDlg::fillViscosityUnits);
-  connect(m_flowUnit, &QComboBox::currentTextChanged, this,
+  connect(m_mediumFields.flowKind, &QComboBox::currentIndexChanged, this,
+          &TSpalteAendernDlg::fillFlowUnits);
+  connect(m_mediumFields.viscosityKind, &QComboBox::currentIndexChanged, this,
+          [this](int kind) { m_mediumFields.fillViscosityUnits(kind); });
+  connect(m_mediumFields.flowUnit, &QComboBox::currentTextChanged, this,
           [this](const QString& unit) { m_branch.unit->setText(unit); });
-  connect(m_liquid, &QRadioButton::clicked, this, [this] { gasChanged(false); });
-  connect(m_gas, &QRadioButton::clicked, this, [this] { gasChanged(true); });
+  connect(m_mediumFields.liquid, &QRadioButton::clicked, this, [this] { gasChanged(false); });
+  connect(m_mediumFields.gas, &QRadioButton::clicked, this, [this] { gasChanged(true); });
   connect(fromMain, &QPushButton::clicked, this, &TSpalteAendernDlg::MainMediumClick);
   return column;
 }
 
 void TSpalteAendernDlg::fillFlowUnits(int kind) {
-  fillList(m_flowUnit, UnitLabels(FlowQuantity(kind)));
-  m_flowUnit->setCurrentIndex(0);
-  m_branch.unit->setText(m_flowUnit->currentText());
-}
-
-void TSpalteAendernDlg::fillViscosityUnits(int kind) {
-  fillList(m_viscosityUnit, UnitLabels(ViscosityQuantity(kind)));
-  // This dialog's list of kinematic units spells its last item so.
-  if (kind == 1) m_viscosityUnit->setItemText(m_viscosityUnit->count() - 1, "sq.ft./s");
-  m_viscosityUnit->setCurrentIndex(0);
+  m_mediumFields.fillFlowUnits(kind);
+  m_branch.unit->setText(m_mediumFields.flowUnit->currentText());
 }
 
 void TSpalteAendernDlg::gasChanged(bool isGas) {
@@ -288,7 +236,7 @@ int TSpalteAendernDlg::run(int column) {
     m_number->setValue(std::clamp(column, 1, std::max(1, count)));
   }
   load(m_number->value());
-  m_medium->setFocus();
+  m_mediumFields.name->setFocus();
   return exec();
 }
 
@@ -352,43 +300,20 @@ void TSpalteAendernDlg::showValues(const ColumnValues& values) {
 }
 
 void TSpalteAendernDlg::showMedium(const MediumPanel& medium) {
-  m_medium->setText(QString::fromStdString(medium.name));
-  {
-    const QSignalBlocker flow(m_flowKind);
-    const QSignalBlocker viscosity(m_viscosityKind);
-    m_flowKind->setCurrentIndex(medium.flowKind);
-    m_viscosityKind->setCurrentIndex(medium.viscosityKind);
-  }
-  fillFlowUnits(medium.flowKind);
-  fillViscosityUnits(medium.viscosityKind);
-  m_flowUnit->setCurrentIndex(medium.flowUnit);
-  m_flow->setText(QString::fromStdString(medium.flowText));
-  m_density->setText(QString::fromStdString(medium.densityText));
-  m_densityUnit->setCurrentIndex(medium.densityUnit);
-  m_viscosity->setText(QString::fromStdString(medium.viscosityText));
-  m_viscosityUnit->setCurrentIndex(medium.viscosityUnit);
+  m_mediumFields.show(medium);
+  m_branch.unit->setText(m_mediumFields.flowUnit->currentText());
   m_pressure->setText(QString::fromStdString(medium.pressureText));
   m_pressureUnit->setCurrentIndex(medium.pressureUnit);
   m_temperatureIn->setText(QString::fromStdString(medium.temperatureInText));
   m_temperatureInUnit->setCurrentIndex(medium.temperatureInUnit);
   m_temperatureOut->setText(QString::fromStdString(medium.temperatureOutText));
   m_temperatureOutUnit->setCurrentIndex(medium.temperatureOutUnit);
-  (medium.isGas ? m_gas : m_liquid)->setChecked(true);
   gasChanged(medium.isGas);
 }
 
 MediumPanel TSpalteAendernDlg::readMedium() const {
   MediumPanel medium;
-  medium.name = text(m_medium);
-  medium.isGas = m_gas->isChecked();
-  medium.flowKind = m_flowKind->currentIndex();
-  medium.flowText = text(m_flow);
-  medium.flowUnit = m_flowUnit->currentIndex();
-  medium.densityText = text(m_density);
-  medium.densityUnit = m_densityUnit->currentIndex();
-  medium.viscosityKind = m_viscosityKind->currentIndex();
-  medium.viscosityText = text(m_viscosity);
-  medium.viscosityUnit = m_viscosityUnit->currentIndex();
+  m_mediumFields.readInto(medium);
   medium.pressureText = text(m_pressure);
   medium.pressureUnit = m_pressureUnit->currentIndex();
   medium.temperatureInText = text(m_temperatureIn);
@@ -454,11 +379,11 @@ QWidget* TSpalteAendernDlg::fieldWidget(Field field) const {
     case Field::Quantity:
       return m_quantity;
     case Field::Flow:
-      return m_flow;
+      return m_mediumFields.flow;
     case Field::Density:
-      return m_density;
+      return m_mediumFields.density;
     case Field::Viscosity:
-      return m_viscosity;
+      return m_mediumFields.viscosity;
     case Field::BranchFlow:
       return m_branch.edit;
     case Field::GasPressure:

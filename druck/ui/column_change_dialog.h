@@ -7,6 +7,7 @@
 #include "engine/messages.h"
 #include "project/recalculation.h"
 #include "ui/copy_targets.h"
+#include "ui/medium_fields.h"
 
 #include <QDialog>
 
@@ -66,7 +67,6 @@ class TSpalteAendernDlg : public QDialog,
   void showMedium(const MediumPanel& medium);
   MediumPanel readMedium() const;
   void fillFlowUnits(int kind);
-  void fillViscosityUnits(int kind);
   void gasChanged(bool isGas);
   void showMessages(const Messages& messages);
 
@@ -75,17 +75,7 @@ class TSpalteAendernDlg : public QDialog,
   ColumnValues m_loaded;
 
   QSpinBox* m_number;
-  QLineEdit* m_medium = nullptr;
-  QComboBox* m_flowKind = nullptr;
-  QLineEdit* m_flow = nullptr;
-  QComboBox* m_flowUnit = nullptr;
-  QLineEdit* m_density = nullptr;
-  QComboBox* m_densityUnit = nullptr;
-  QComboBox* m_viscosityKind = nullptr;
-  QLineEdit* m_viscosity = nullptr;
-  QComboBox* m_viscosityUnit = nullptr;
-  QRadioButton* m_liquid = nullptr;
-  QRadioButton* m_gas = nullptr;
+  MediumFields m_mediumFields;
   QGroupBox* m_gasBox = nullptr;
   QLineEdit* m_pressure = nullptr;
   QComboBox* m_pressureUnit = nullptr;

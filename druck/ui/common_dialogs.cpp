@@ -1,4 +1,4 @@
-// File and printer dialogs on the screen.
+// File, printer, font and print preview dialogs on the screen.
 #include "ui/common_dialogs.h"
 
 #include <QFileDialog>
@@ -17,9 +17,11 @@ class ScreenDialogs : public CommonDialogs {
   }
 
   QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
-                       const QString& defaultSuffix) override {
-    QFileDialog dialog(parent, caption, QString(), filter);
+                       const QString& defaultSuffix, const QString& proposal) override {
+    QFileDialog dialog(parent, caption, proposal, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The suffix is added before the dialog asks about an existing file of that name.
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();

@@ -337,13 +337,13 @@ void TKurve::CopyDataClick() {
 
 void TKurve::SaveDiagramClick() {
   const QString name = commonDialogs().saveFileName(
-      this, "Save diagram", "PNG picture (*.png);;PDF document (*.pdf)", "png");
+      this, "Save diagram", "PNG picture (*.png);;PDF document (*.pdf)", "png", {});
   if (!name.isEmpty()) reportWrite(writeDiagram(name));
 }
 
 void TKurve::SaveCsvClick() {
   const QString name =
-      commonDialogs().saveFileName(this, "Save data as CSV", "CSV file (*.csv)", "csv");
+      commonDialogs().saveFileName(this, "Save data as CSV", "CSV file (*.csv)", "csv", {});
   if (name.isEmpty()) return;
   const std::string csv = CurveCsv(m_data, m_units);
   reportWrite(writeBytes(name, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))));

@@ -10,6 +10,7 @@
 #include "ui/element_pictures.h"
 #include "ui/help_window.h"
 #include "ui/input_windows.h"
+#include "ui/medium_fields.h"
 #include "ui/message_service.h"
 #include "ui/project_commands.h"
 #include "ui/property_dialogs.h"
@@ -58,12 +59,6 @@ QLineEdit* numberEdit(const char* name, int characters, QWidget* parent) {
   edit->setObjectName(name);
   edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(characters + 2, '0')) + 8);
   return edit;
-}
-
-void fillList(QComboBox* list, std::span<const std::string_view> labels) {
-  const QSignalBlocker blocker(list);
-  list->clear();
-  for (std::string_view label : labels) list->addItem(toQString(label));
 }
 
 // Keeps a hidden widget's place, so the panels do not jump when an element uses fewer fields.
@@ -299,54 +294,7 @@ QWidget* TMyWindow::createMediumPanel() {
   grid->setColumnStretch(0, 1);
   grid->setVerticalSpacing(14);
 
-  auto* nameLabel = new QLabel(toQString(kMediumLabel), box);
-  m_medium = new QLineEdit(box);
-  m_medium->setObjectName("Medium_Edit");
-  m_medium->setMaxLength(static_cast<int>(kMediumNameMaxLength));
-  nameLabel->setBuddy(m_medium);
-  grid->addWidget(nameLabel, 0, 0);
-  grid->addWidget(m_medium, 0, 1, 1, 2);
-
-  m_flowKind = new QComboBox(box);
-  m_flowKind->setObjectName("Stromart_Combo");
-  fillList(m_flowKind, FlowKindLabels());
-  m_flow = numberEdit("Menge_Edit", 6, box);
-  m_flowUnit = new QComboBox(box);
-  m_flowUnit->setObjectName("Menge_Einheit");
-  grid->addWidget(m_flowKind, 1, 0);
-  grid->addWidget(m_flow, 1, 1);
-  grid->addWidget(m_flowUnit, 1, 2);
-
-  auto* densityLabel = new QLabel(toQString(kDensityLabel), box);
-  m_density = numberEdit("Dichte_Edit", 6, box);
-  densityLabel->setBuddy(m_density);
-  m_densityUnit = new QComboBox(box);
-  m_densityUnit->setObjectName("Dichte_Einheit");
-  fillList(m_densityUnit, UnitLabels(Quantity::Density));
-  grid->addWidget(densityLabel, 2, 0);
-  grid->addWidget(m_density, 2, 1);
-  grid->addWidget(m_densityUnit, 2, 2);
-
-  m_viscosityKind = new QComboBox(box);
-  m_viscosityKind->setObjectName("Viskoart_Combo");
-  fillList(m_viscosityKind, ViscosityKindLabels());
-  m_viscosity = numberEdit("Visko_Edit", 6, box);
-  m_viscosityUnit = new QComboBox(box);
-  m_viscosityUnit->setObjectName("Visko_Einheit");
-  grid->addWidget(m_viscosityKind, 3, 0);
-  grid->addWidget(m_viscosity, 3, 1);
-  grid->addWidget(m_viscosityUnit, 3, 2);
-
-  grid->addWidget(new QLabel("Condition:", box), 4, 0);
-  auto* condition = new QHBoxLayout;
-  m_liquid = new QRadioButton(toQString(kConditionItems[0]), box);
-  m_liquid->setObjectName("Fluessig_Radio");
-  m_gas = new QRadioButton(toQString(kConditionItems[1]), box);
-  m_gas->setObjectName("Gas_Radio");
-  condition->addWidget(m_liquid);
-  condition->addWidget(m_gas);
-  condition->addStretch();
-  grid->addLayout(condition, 4, 1, 1, 2);
+  m_mediumFields.create(box, grid, kDensityLabel, "_", 8);
   layout->addLayout(grid);
   layout->addStretch();
 
@@ -373,13 +321,14 @@ QWidget* TMyWindow::createMediumPanel() {
   }
   layout->addLayout(sources);
 
-  connect(m_flowKind, &QComboBox::currentIndexChanged, this, &TMyWindow::flowKindChanged);
-  connect(m_viscosityKind, &QComboBox::currentIndexChanged, this,
+  connect(m_mediumFields.flowKind, &QComboBox::currentIndexChanged, this,
+          &TMyWindow::flowKindChanged);
+  connect(m_mediumFields.viscosityKind, &QComboBox::currentIndexChanged, this,
           &TMyWindow::viscosityKindChanged);
-  connect(m_flowUnit, &QComboBox::currentTextChanged, this,
+  connect(m_mediumFields.flowUnit, &QComboBox::currentTextChanged, this,
           [this](const QString& unit) { m_branchWindow->setUnitLabel(unit); });
-  connect(m_liquid, &QRadioButton::clicked, this, [this] { SetGas(false); });
-  connect(m_gas, &QRadioButton::clicked, this, [this] { SetGas(true); });
+  connect(m_mediumFields.liquid, &QRadioButton::clicked, this, [this] { SetGas(false); });
+  connect(m_mediumFields.gas, &QRadioButton::clicked, this, [this] { SetGas(true); });
   return box;
 }
 
@@ -530,16 +479,7 @@ ElementPanel TMyWindow::elementPanel() const {
 
 MediumPanel TMyWindow::mediumPanel() const {
   MediumPanel panel;
-  panel.name = m_medium->text().toStdString();
-  panel.isGas = m_gas->isChecked();
-  panel.flowKind = m_flowKind->currentIndex();
-  panel.flowText = m_flow->text().toStdString();
-  panel.flowUnit = m_flowUnit->currentIndex();
-  panel.densityText = m_density->text().toStdString();
-  panel.densityUnit = m_densityUnit->currentIndex();
-  panel.viscosityKind = m_viscosityKind->currentIndex();
-  panel.viscosityText = m_viscosity->text().toStdString();
-  panel.viscosityUnit = m_viscosityUnit->currentIndex();
+  m_mediumFields.readInto(panel);
   m_gasWindow->readInto(panel);
   return panel;
 }
@@ -589,23 +529,8 @@ void TMyWindow::showElement(const ElementPanel& panel) {
 }
 
 void TMyWindow::showMedium(const MediumPanel& panel) {
-  m_medium->setText(QString::fromStdString(panel.name));
-  {
-    const QSignalBlocker flowBlocker(m_flowKind);
-    const QSignalBlocker viscosityBlocker(m_viscosityKind);
-    m_flowKind->setCurrentIndex(panel.flowKind);
-    m_viscosityKind->setCurrentIndex(panel.viscosityKind);
-  }
-  fillList(m_flowUnit, UnitLabels(FlowQuantity(panel.flowKind)));
-  fillList(m_viscosityUnit, UnitLabels(ViscosityQuantity(panel.viscosityKind)));
-  m_flowUnit->setCurrentIndex(panel.flowUnit);
-  m_branchWindow->setUnitLabel(m_flowUnit->currentText());
-  m_flow->setText(QString::fromStdString(panel.flowText));
-  m_density->setText(QString::fromStdString(panel.densityText));
-  m_densityUnit->setCurrentIndex(panel.densityUnit);
-  m_viscosity->setText(QString::fromStdString(panel.viscosityText));
-  m_viscosityUnit->setCurrentIndex(panel.viscosityUnit);
-  (panel.isGas ? m_gas : m_liquid)->setChecked(true);
+  m_mediumFields.show(panel);
+  m_branchWindow->setUnitLabel(m_mediumFields.flowUnit->currentText());
   m_gasWindow->showMedium(panel);
   if (isVisible()) m_gasWindow->setVisible(panel.isGas);
 }
@@ -662,7 +587,7 @@ void TMyWindow::SetGas(bool isGas) {
   ElementPanel element = elementPanel();
   SetGasMedium(element, isGas);
   showElement(element);
-  (isGas ? m_gas : m_liquid)->setChecked(true);
+  (isGas ? m_mediumFields.gas : m_mediumFields.liquid)->setChecked(true);
   m_gasWindow->setVisible(isGas);
   if (isGas) m_gasWindow->raise();
 }
@@ -674,9 +599,12 @@ QWidget* TMyWindow::fieldWidget(Field field) const {
     case Field::V3: return m_fields[2].edit;
     case Field::V4: return m_fields[3].edit;
     case Field::Quantity: return m_quantity;
-    case Field::Flow: return m_flow;
-    case Field::Density: return m_density;
-    case Field::Viscosity: return m_viscosity;
+    case Field::Flow:
+      return m_mediumFields.flow;
+    case Field::Density:
+      return m_mediumFields.density;
+    case Field::Viscosity:
+      return m_mediumFields.viscosity;
     case Field::BranchFlow: return m_branchWindow->edit();
     case Field::GasPressure:
     case Field::GasTemperatureIn:
@@ -714,7 +642,7 @@ void TMyWindow::showMessages(const Messages& messages) {
 void TMyWindow::SelectElement(ElementKind kind) {
   ElementPanel panel = elementPanel();
   if (!druck::SelectElement(panel, kind)) return;
-  SetGasMedium(panel, m_gas->isChecked());
+  SetGasMedium(panel, m_mediumFields.gas->isChecked());
   showElement(panel);
   m_fields[0].edit->setFocus();
 }
@@ -864,9 +792,9 @@ void TMyWindow::placeSideWindows() {
   const QSize decoration = windowDecoration();
   const QRect frame = outerFrame();
   // The table window shows every row below the main window where that leaves room for it, else
-  // beside it where a label column and a calculation fit, else below it with the room that is
-  // left when that shows a third of the rows; only on a screen too small for that it lies over
-  // the lower part of the main window.  No window covers the title bar of another.
+  // beside it where a label column, a calculation and every tool button fit, else below it with the
+  // room that is left when that shows a third of the rows; only on a screen too small for that it
+  // lies over the lower part of the main window.  No window covers the title bar of another.
   const int full = m_tableWindow->fullHeight();
   m_tableWindow->resize(m_tableWindow->width(), full);
   const int below = screen.bottom() - frame.bottom() - 8 - decoration.height();
@@ -912,7 +840,7 @@ void TMyWindow::setVisible(bool visible) {
 void TMyWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   placeWindows();
-  m_gasWindow->setVisible(m_gas->isChecked());
+  m_gasWindow->setVisible(m_mediumFields.gas->isChecked());
   showExtraWindows();
 }
 

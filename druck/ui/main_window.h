@@ -9,6 +9,7 @@
 #include "engine/messages.h"
 #include "project/input_snapshot.h"
 #include "project/program_settings.h"
+#include "ui/medium_fields.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -213,17 +214,7 @@ class TMyWindow : public QMainWindow {
   QPushButton* m_calculate = nullptr;
 
   // Medium panel.
-  QLineEdit* m_medium = nullptr;
-  QComboBox* m_flowKind = nullptr;
-  QLineEdit* m_flow = nullptr;
-  QComboBox* m_flowUnit = nullptr;
-  QLineEdit* m_density = nullptr;
-  QComboBox* m_densityUnit = nullptr;
-  QComboBox* m_viscosityKind = nullptr;
-  QLineEdit* m_viscosity = nullptr;
-  QComboBox* m_viscosityUnit = nullptr;
-  QRadioButton* m_liquid = nullptr;
-  QRadioButton* m_gas = nullptr;
+  MediumFields m_mediumFields;
 
   // Windows around the main window.
   TAusgabe_Fenster* m_tableWindow = nullptr;

@@ -4,7 +4,7 @@
 #include "files/safe_write.h"
 #include "project/project_file.h"
 #include "project/table_csv.h"
-#include "ui/file_dialogs.h"
+#include "ui/common_dialogs.h"
 #include "ui/message_service.h"
 #include "ui/table_document.h"
 #include "ui/table_window.h"
@@ -40,7 +40,6 @@ ProjectCommands::ProjectCommands(MessageService& messages, TableDocument& docume
                                  std::function<void()> commitEdits)
     : QObject(&window),
       m_messages(messages),
-      m_dialogs(&ScreenFileDialogs()),
       m_document(document),
       m_tableWindow(tableWindow),
       m_window(window),
@@ -67,10 +66,6 @@ ProjectCommands::ProjectCommands(MessageService& messages, TableDocument& docume
   m_exportCsv = command("Export table as &CSV...", [this] { ExportTableCsv(); });
   connect(&m_document, &TableDocument::changed, this, &ProjectCommands::updateActions);
   updateActions();
-}
-
-void ProjectCommands::setFileDialogs(FileDialogs* dialogs) {
-  m_dialogs = dialogs != nullptr ? dialogs : &ScreenFileDialogs();
 }
 
 void ProjectCommands::updateActions() {
@@ -107,7 +102,7 @@ void ProjectCommands::OpenProject() {
     return;
   }
   const QString fileName =
-      m_dialogs->openFileName(&m_window, "Open project", toQString(kProjectFileFilter));
+      commonDialogs().openFileName(&m_window, "Open project", toQString(kProjectFileFilter));
   if (!fileName.isEmpty()) OpenProjectFile(fileName);
 }
 
@@ -159,8 +154,8 @@ bool ProjectCommands::SaveProjectAs() {
   const QString proposal =
       table.projectName() != kNewProjectName ? QString::fromStdString(table.projectName()) : "";
   const QString fileName =
-      m_dialogs->saveFileName(&m_window, "Save project as", toQString(kProjectFileFilter),
-                              toQString(kProjectDefaultExtension), proposal);
+      commonDialogs().saveFileName(&m_window, "Save project as", toQString(kProjectFileFilter),
+                                   toQString(kProjectDefaultExtension), proposal);
   // A cancelled dialog saves nothing, so the project stays modified.
   if (fileName.isEmpty()) return false;
   return saveTo(fileName);
@@ -193,7 +188,7 @@ void ProjectCommands::ExportTableCsv() {
     proposal = project.dir().filePath(project.completeBaseName() + ".csv");
   }
   const QString fileName =
-      m_dialogs->saveFileName(&m_window, "Export table as CSV", kCsvFilter, "csv", proposal);
+      commonDialogs().saveFileName(&m_window, "Export table as CSV", kCsvFilter, "csv", proposal);
   if (fileName.isEmpty()) return;
   if (const std::string error = SafeWriteFile(systemPath(absolute(fileName)), TableCsv(table));
       !error.empty()) {

@@ -15,7 +15,6 @@ class QWidget;
 
 namespace druck {
 
-class FileDialogs;
 class MessageService;
 class TableDocument;
 class TAusgabe_Fenster;
@@ -28,9 +27,6 @@ class ProjectCommands : public QObject {
   // that is still open, so that what was typed is saved with the project.
   ProjectCommands(MessageService& messages, TableDocument& document, TAusgabe_Fenster& tableWindow,
                   QWidget& window, std::function<void()> commitEdits);
-
-  // Tests choose files through their own dialogs.
-  void setFileDialogs(FileDialogs* dialogs);
 
   QAction* newAction() const { return m_new; }
   QAction* openAction() const { return m_open; }
@@ -66,7 +62,6 @@ class ProjectCommands : public QObject {
   void updateActions();
 
   MessageService& m_messages;
-  FileDialogs* m_dialogs;
   TableDocument& m_document;
   TAusgabe_Fenster& m_tableWindow;
   QWidget& m_window;

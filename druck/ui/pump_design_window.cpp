@@ -564,7 +564,7 @@ void TPSchnellAuslegung::SaveFileClick() {
 
 void TPSchnellAuslegung::SaveFileAsClick() {
   const QString name =
-      commonDialogs().saveFileName(this, "Save file as", toQString(kPsaSaveFilter), "psa");
+      commonDialogs().saveFileName(this, "Save file as", toQString(kPsaSaveFilter), "psa", {});
   if (!name.isEmpty()) save(name);
 }
 

@@ -191,17 +191,26 @@ TAusgabe_Fenster::TAusgabe_Fenster(TableDocument& document, QWidget* parent)
   connect(columns, &QHeaderView::geometriesChanged, this, &TAusgabe_Fenster::placeCornerLabel);
   connect(rows, &QHeaderView::geometriesChanged, this, &TAusgabe_Fenster::placeCornerLabel);
 
-  auto* tools = addToolBar("Table");
-  tools->setObjectName("TableToolBar");
-  tools->setMovable(false);
-  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  m_tools = tools;
-  m_delete = tools->addAction("Delete select column", this, &TAusgabe_Fenster::DeleteColumnClick);
-  m_delete->setObjectName("DeleteColumnBtn");
-  m_copy = tools->addAction("Copy table to clipboard", this, &TAusgabe_Fenster::CopyTableClick);
+  // The buttons stand in two rows, so that every one shows even where the window is only as wide
+  // as the labels and one calculation: the project and the whole table above, the selected
+  // column below.
+  const auto toolBar = [this](const QString& title, const QString& name) {
+    QToolBar* tools = addToolBar(title);
+    tools->setObjectName(name);
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return tools;
+  };
+  m_tools = toolBar("Table", "TableToolBar");
+  addToolBarBreak();
+  m_columnTools = toolBar("Column", "ColumnToolBar");
+  m_copy = m_tools->addAction("Copy table to clipboard", this, &TAusgabe_Fenster::CopyTableClick);
   m_copy->setObjectName("CopyTableBtn");
-  m_copyToInputs = tools->addAction("Copy to edit-windows", this,
-                                    [this] { emit copyToInputsRequested(selectedColumn()); });
+  m_delete =
+      m_columnTools->addAction("Delete select column", this, &TAusgabe_Fenster::DeleteColumnClick);
+  m_delete->setObjectName("DeleteColumnBtn");
+  m_copyToInputs = m_columnTools->addAction(
+      "Copy to edit-windows", this, [this] { emit copyToInputsRequested(selectedColumn()); });
   m_copyToInputs->setObjectName("CopyToInputsBtn");
 
   m_totalCaption = new QLabel(toQString(kTotalCaption), this);
@@ -268,12 +277,12 @@ void TAusgabe_Fenster::commitEdit() {
 }
 
 void TAusgabe_Fenster::setProjectActions(QAction* open, QAction* save) {
-  m_tools->insertAction(m_delete, open);
-  m_tools->insertAction(m_delete, save);
+  m_tools->insertAction(m_copy, open);
+  m_tools->insertAction(m_copy, save);
   m_save = save;
 }
 
-void TAusgabe_Fenster::setPrintAction(QAction* print) { m_tools->insertAction(m_delete, print); }
+void TAusgabe_Fenster::setPrintAction(QAction* print) { m_tools->insertAction(m_copy, print); }
 
 void TAusgabe_Fenster::setStandardWidths(int titleWidth, int columnWidth) {
   m_titleWidth = std::clamp(titleWidth, 1, kMaxColumnWidth);
@@ -320,15 +329,17 @@ void TAusgabe_Fenster::Zoom(int points) {
 
 int TAusgabe_Fenster::fullHeight() const {
   const int frame = 2 * m_grid->frameWidth();
-  return m_tools->sizeHint().height() + m_grid->horizontalHeader()->sizeHint().height() +
+  return m_tools->sizeHint().height() + m_columnTools->sizeHint().height() +
+         m_grid->horizontalHeader()->sizeHint().height() +
          (kTableRows - 1) * m_grid->verticalHeader()->defaultSectionSize() +
          m_grid->horizontalScrollBar()->sizeHint().height() + frame +
          statusBar()->sizeHint().height();
 }
 
 int TAusgabe_Fenster::leastWidth() const {
-  return m_grid->verticalHeader()->width() + m_columnWidth +
-         m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth();
+  const int table = m_grid->verticalHeader()->width() + m_columnWidth +
+                    m_grid->verticalScrollBar()->sizeHint().width() + 2 * m_grid->frameWidth();
+  return std::max({table, m_tools->sizeHint().width(), m_columnTools->sizeHint().width()});
 }
 
 void TAusgabe_Fenster::storeColumnWidths() {
@@ -373,7 +384,7 @@ void TAusgabe_Fenster::applyFormat() {
 }
 
 void TAusgabe_Fenster::addRecalculationActions(QAction* changeColumn, QAction* changeTable) {
-  m_tools->addAction(changeColumn);
+  m_columnTools->addAction(changeColumn);
   m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
   m_grid->addAction(changeColumn);
   m_grid->addAction(changeTable);

@@ -1,5 +1,6 @@
-// The calculation table window "NONAME.DRU": the table's cells, a toolbar and the total in the
-// status line.  Columns can be dragged to another place; only the "Specification (user):" row is editable.
+// The calculation table window "NONAME.DRU": the table's cells, two toolbars and the total in the
+// status line.  Columns can be dragged to another place; only the "Specification (user):" row is
+// editable.
 #pragma once
 
 #include <QFont>
@@ -27,9 +28,9 @@ class TAusgabe_Fenster : public QMainWindow {
   void selectColumn(int column);
   void scrollToEnd();
 
-  // Puts the project commands "Open project" and "Save project" at the front of the toolbar.
+  // Puts the project commands "Open project" and "Save project" at the front of the upper toolbar.
   void setProjectActions(QAction* open, QAction* save);
-  // Puts "Print table" into the toolbar.
+  // Puts "Print table" into the upper toolbar, before "Copy table to clipboard".
   void setPrintAction(QAction* print);
 
   // The width of the title column and the width every other column has unless the project
@@ -47,8 +48,8 @@ class TAusgabe_Fenster : public QMainWindow {
   QFont tableFont() const;
   // The widths the window shows become the project's (before it is saved).
   void storeColumnWidths();
-  // The height that shows every row of the table, and the width that shows the labels and one
-  // calculation.
+  // The height that shows every row of the table, and the width that shows the labels, one
+  // calculation and every toolbar button.
   int fullHeight() const;
   int leastWidth() const;
 
@@ -66,7 +67,8 @@ class TAusgabe_Fenster : public QMainWindow {
   // Ends an edit of the user's note row (row 6) that is still open, handing its text to the table (a
   // command started by its key, such as F3, would otherwise replace the cells under the editor).
   void commitEdit();
-  // "Change table column" as a tool button and, with "Change table...", in the popup menu.
+  // "Change table column" as a tool button of the selected column and, with "Change table...", in
+  // the popup menu.
   void addRecalculationActions(QAction* changeColumn, QAction* changeTable);
 
  signals:
@@ -92,7 +94,8 @@ class TAusgabe_Fenster : public QMainWindow {
   CalcTableModel* m_model;
   QTableView* m_grid;
   QLabel* m_corner;
-  QToolBar* m_tools;
+  QToolBar* m_tools;        // the project and the whole table
+  QToolBar* m_columnTools;  // the selected column
   QFont m_standardFont;
   QAction* m_delete;
   QAction* m_save = nullptr;

@@ -146,6 +146,30 @@ TEST_F(ProjectCommand, JsonCarriesTheSameContent) {
   }
 }
 
+// Pressure drops whose sum passes the largest double (only a hand-made file holds such cells):
+// the JSON stays valid, with null for the totals that are no number.
+TEST_F(ProjectCommand, ATotalBeyondTheLargestNumberIsNullInJson) {
+  std::string bytes = readBytes(fixture("v4_three_columns.dru"));
+  // Lines 36 and 61 are the pressure drops in mbar of columns 1 and 2 ("0.003", "0.211").
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", start);
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  ASSERT_EQ(lines[35], "0.003");
+  ASSERT_EQ(lines[60], "0.211");
+  lines[35] = lines[60] = "1E+308";
+  const fs::path file = folder / "huge.dru";
+  std::ofstream out(file, std::ios::binary);
+  for (const std::string& line : lines) out << line << "\r\n";
+  out.close();
+  const CliRun r = run({"--project", file.string(), "--json"});
+  ASSERT_EQ(r.exit, kProjectExitRead) << r.out << r.err;
+  EXPECT_NE(r.out.find("\"total_mbar\": null,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"total_bar\": null\n"), std::string::npos) << r.out;
+}
+
 // Version 1 with its orifice: the message comes with the columns.
 TEST_F(ProjectCommand, MessagesOfReadingArePrinted) {
   const CliRun r = run({"--project", fixture("v1_three_columns.dru")});

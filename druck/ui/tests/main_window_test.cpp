@@ -350,9 +350,8 @@ class MainWindowTest : public QObject {
 
   void newProjectAsksBeforeDiscardingTheTable() {
     AnsweringMessages messages;
-    ChosenFiles files;
+    ScriptedDialogs files;
     TMyWindow window(&messages);
-    window.projectCommands().setFileDialogs(&files);
     window.show();
     chooseElement(window, {10, 1});
     QTest::mouseClick(window.calculateButton(), Qt::LeftButton);

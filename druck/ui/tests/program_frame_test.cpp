@@ -92,25 +92,6 @@ void calculateOnce(TMyWindow& window) {
   QTest::mouseClick(window.calculateButton(), Qt::LeftButton);
 }
 
-// The file and printer dialogs of the test: PDF files, and a font chosen by the test.
-class TestDialogs : public AnsweringDialogs {
- public:
-  bool chooseFont(QFont& chosen, QWidget*) override {
-    if (!font) return false;
-    chosen = *font;
-    return true;
-  }
-  void previewPrint(QPrinter& printer, QWidget*,
-                    const std::function<void(QPrinter&)>& paint) override {
-    ++previews;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    paint(printer);
-  }
-  std::optional<QFont> font;
-  int previews = 0;
-};
-
 // A settings store that reads nothing and cannot keep what is written (a full disk, a folder
 // without rights).
 class UnwritableStore : public SettingsStore {
@@ -491,7 +472,7 @@ class ProgramFrameTest : public QObject {
   // 8 columns at 4 per page print on 2 pages, 9 on 3; the texts are found in the PDF.
   void theTablePrintsKColumnsPerPage() {
     QTemporaryDir dir;
-    TestDialogs dialogs;
+    ScriptedDialogs dialogs;
     AnsweringMessages messages;
     TMyWindow window(&messages);
     window.show();
@@ -565,7 +546,7 @@ class ProgramFrameTest : public QObject {
 
   void theShortDisplayPrintsItsLines() {
     QTemporaryDir dir;
-    TestDialogs dialogs;
+    ScriptedDialogs dialogs;
     TMyWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -593,7 +574,7 @@ class ProgramFrameTest : public QObject {
   // Zoom: one point larger with the row height scaled alike; the font dialog's font; both are
   // the project's.
   void zoomAndFontChangeTheTable() {
-    TestDialogs dialogs;
+    ScriptedDialogs dialogs;
     TMyWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -728,13 +709,12 @@ class ProgramFrameTest : public QObject {
   void recentProjectsAreListedKeptAndOpened() {
     QTemporaryDir dir;
     QtSettingsStore store(dir.filePath("druck.ini"));
-    ChosenFiles files;
+    ScriptedDialogs files;
     const QString project = dir.filePath("my plant.dru");
     {
       AnsweringMessages messages;
       TMyWindow window(&messages);
       window.setSettingsStore(&store);
-      window.projectCommands().setFileDialogs(&files);
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
       QVERIFY(!window.recentMenu()->isEnabled());

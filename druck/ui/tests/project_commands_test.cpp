@@ -4,7 +4,6 @@
 // the CSV export; the project named on the command line.
 #include "ui/project_commands.h"
 #include "project/project_file.h"
-#include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/short_display.h"
 #include "ui/table_document.h"
@@ -43,13 +42,10 @@ QString fixture(const char* name) {
 // The main window with recorded messages and chosen files, and what a test does with it.
 struct Program {
   AnsweringMessages messages;
-  ChosenFiles files;
+  ScriptedDialogs files;
   TMyWindow window{&messages};
 
-  Program() {
-    window.projectCommands().setFileDialogs(&files);
-    window.show();
-  }
+  Program() { window.show(); }
 
   const CalcTable& table() { return window.document().table(); }
 
@@ -381,6 +377,13 @@ class ProjectCommandsTest : public QObject {
     QVERIFY(csv.contains("\r\nPressure drop in mbar:,979.234\r\n"));
     QCOMPARE(csv.count("\r\n"), 26);
     QVERIFY(p.table().modified());  // an export is no save
+
+    // A new project proposes no name; a saved one proposes its own name with ".csv".
+    QCOMPARE(p.files.proposals, QStringList{QString()});
+    p.files.names = {m_folder->filePath("pump line.dru"), QString()};
+    p.fileItem("Save project &as...")->trigger();
+    p.fileItem("Export table as &CSV...")->trigger();
+    QCOMPARE(p.files.proposals.last(), m_folder->filePath("pump line.csv"));
   }
 
   // A column whose element this program does not know loads as stored; copying it back says so

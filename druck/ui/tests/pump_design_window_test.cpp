@@ -142,7 +142,7 @@ class PumpDesignWindowTest : public QObject {
 
   void calculatesCopiesAndPrintsAPlant() {
     AnsweringMessages messages;
-    AnsweringDialogs dialogs;
+    ScriptedDialogs dialogs;
     dialogs.pdf = m_dir.filePath("pump.pdf");
     TMyWindow window(&messages);
     typeInto(window, "Menge_Edit", "12");
@@ -212,10 +212,10 @@ class PumpDesignWindowTest : public QObject {
 
   void savesDeletesAndOpensADesign() {
     AnsweringMessages messages;
-    AnsweringDialogs dialogs;
+    ScriptedDialogs dialogs;
     const QString path = m_dir.filePath("plant.psa");
-    dialogs.saveName = path;
-    dialogs.openName = path;
+    // The name for "Save file as", then for "Open file".
+    dialogs.names = {path, path};
     TMyWindow window(&messages);
     typeInto(window, "Menge_Edit", "12");
     TPSchnellAuslegung* pump = window.calculateTools()->pumpDesign();
@@ -273,9 +273,10 @@ class PumpDesignWindowTest : public QObject {
 
   void aFileThatCannotBeReadChangesNothing() {
     AnsweringMessages messages;
-    AnsweringDialogs dialogs;
-    dialogs.openName = m_dir.filePath("short.psa");
-    writeFile(dialogs.openName, "PSA 5.0\r\nM\r\nshort\r\n");
+    ScriptedDialogs dialogs;
+    const QString path = m_dir.filePath("short.psa");
+    dialogs.names = {path};
+    writeFile(path, "PSA 5.0\r\nM\r\nshort\r\n");
     TMyWindow window(&messages);
     TPSchnellAuslegung* pump = window.calculateTools()->pumpDesign();
     WhenShown shown(pump, [&] {

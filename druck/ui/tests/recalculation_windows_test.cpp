@@ -110,24 +110,6 @@ struct Session {
   bool shown(const QString& text) { return messages.texts().contains(text); }
 };
 
-// Answers the file and printer dialogs while it lives: a file name and a printer that writes a
-// PDF file.
-struct ScriptedDialogs : CommonDialogs {
-  ScriptedDialogs() { setCommonDialogs(this); }
-  ~ScriptedDialogs() override { setCommonDialogs(nullptr); }
-  QString fileName;
-  QString pdf;
-  QString openFileName(QWidget*, const QString&, const QString&) override { return fileName; }
-  QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
-    return fileName;
-  }
-  bool choosePrinter(QPrinter& printer, QWidget*) override {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    return true;
-  }
-};
-
 }  // namespace
 
 class RecalculationWindowsTest : public QObject {
@@ -398,24 +380,27 @@ class RecalculationWindowsTest : public QObject {
       QVERIFY2(text.contains(expected), qPrintable(expected + " not in:\n" + text));
     }
 
-    dialogs.fileName = folder.filePath("curve.csv");
+    const QString csvName = folder.filePath("curve.csv");
+    dialogs.names = {csvName};
     click(diagram, "CsvBtn");
-    QFile csv(dialogs.fileName);
+    QFile csv(csvName);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QStringList rows = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 21);
     QCOMPARE(rows[20].section(',', 0, 0), QString("10"));
 
-    dialogs.fileName = folder.filePath("curve.png");
+    const QString pngName = folder.filePath("curve.png");
+    dialogs.names = {pngName};
     click(diagram, "SpeichernBtn");
-    const QImage picture(dialogs.fileName);
+    const QImage picture(pngName);
     QCOMPARE(picture.size(), QSize(1400, 900));
-    dialogs.fileName = folder.filePath("curve.pdf");
+    const QString pdfName = folder.filePath("curve.pdf");
+    dialogs.names = {pdfName};
     click(diagram, "SpeichernBtn");
-    QVERIFY(landscapeA4(run("pdfinfo", {dialogs.fileName})));
+    QVERIFY(landscapeA4(run("pdfinfo", {pdfName})));
 
     // A file that cannot be written is reported.
-    dialogs.fileName = folder.filePath("no such folder/curve.png");
+    dialogs.names = {folder.filePath("no such folder/curve.png")};
     click(diagram, "SpeichernBtn");
     QVERIFY(s.messages.texts().last().contains("curve.png"));
     diagram->close();

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace druck;
 
@@ -72,6 +74,39 @@ class TableWindowTest : public QObject {
     }
     QCOMPARE(table.totalLabel()->text(), QString("0.000 mbar or 0.000 bar"));
     QCOMPARE(run.shortDisplay().list()->rowCount(), 0);
+  }
+
+  // Every tool button shows, none hidden in the toolbar's "»" menu: at the window's first size
+  // and at the narrowest size it is placed with (beside the main window).
+  void everyToolButtonShowsAtTheFirstAndTheNarrowestSize() {
+    AnsweringMessages messages;
+    TMyWindow window(&messages);
+    TAusgabe_Fenster& table = *window.tableWindow();
+    const int firstWidth = table.width();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QStringList buttons;
+    for (const int width : {firstWidth, table.leastWidth()}) {
+      table.resize(width, table.fullHeight());
+      QApplication::sendPostedEvents();
+      QTest::qWait(1);
+      buttons.clear();
+      for (QToolBar* tools : table.findChildren<QToolBar*>()) {
+        const auto* more = tools->findChild<QToolButton*>("qt_toolbar_ext_button");
+        QVERIFY2(more == nullptr || !more->isVisible(), qPrintable(tools->objectName()));
+        for (QAction* action : tools->actions()) {
+          const QWidget* button = tools->widgetForAction(action);
+          const QString where = action->iconText() + " at " + QString::number(width);
+          QVERIFY2(button != nullptr && button->isVisible(), qPrintable(where));
+          QVERIFY2(tools->rect().contains(button->geometry()), qPrintable(where));
+          buttons << action->iconText();
+        }
+      }
+    }
+    buttons.sort();
+    QCOMPARE(buttons,
+             QStringList({"Change table column", "Copy table to clipboard", "Copy to edit-windows",
+                          "Delete select column", "Open project", "Print table", "Save project"}));
   }
 
   // F3 is the key of "&Pressure drop" wherever the user works in the program: in the table

@@ -1,16 +1,13 @@
 // Helpers of the tool windows' tests: steps run inside a modal window once it is on the screen
-// (also a window opened from inside another one), answers to the file and printer dialogs, the
-// menu items, and reading a printed PDF.
+// (also a window opened from inside another one), the menu items, and reading a printed PDF.
 #pragma once
 
-#include "ui/common_dialogs.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -49,36 +46,6 @@ struct WhenShown {
                      });
     timer->start();
   }
-};
-
-// Answers the file and printer dialogs: the names to give, and printing into a PDF file.
-class AnsweringDialogs : public CommonDialogs {
- public:
-  AnsweringDialogs() { setCommonDialogs(this); }
-  ~AnsweringDialogs() override { setCommonDialogs(nullptr); }
-
-  QString openFileName(QWidget*, const QString&, const QString& filter) override {
-    filters << filter;
-    return openName;
-  }
-  QString saveFileName(QWidget*, const QString&, const QString& filter,
-                       const QString& suffix) override {
-    filters << filter;
-    suffixes << suffix;
-    return saveName;
-  }
-  bool choosePrinter(QPrinter& printer, QWidget*) override {
-    if (pdf.isEmpty()) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    return true;
-  }
-
-  QString openName;
-  QString saveName;
-  QString pdf;  // empty: the printer dialog is cancelled
-  QStringList filters;
-  QStringList suffixes;
 };
 
 inline QAction* calculateItem(TMyWindow& window, const QString& text) {

@@ -1,22 +1,26 @@
-// Helpers of the window tests: a message service that records and answers, file dialogs that give
-// the test's names, the roughness question answered from a timer, and the element dialog driven
-// like a user does.
+// Helpers of the window tests: a message service that records and answers, file, printer and font
+// dialogs that give the test's answers, the roughness question answered from a timer, and the
+// element dialog driven like a user does.
 #pragma once
 
-#include "ui/file_dialogs.h"
+#include "ui/common_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/message_service.h"
 #include "ui/roughness_dialog.h"
 #include "ui/select_element_dialog.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace druck {
@@ -45,25 +49,57 @@ class AnsweringMessages : public MessageService {
   Answer answer = Answer::No;
 };
 
-// Answers the file dialogs with names queued by the test; "" (or an empty queue) is a cancelled
-// dialog.
-class ChosenFiles : public FileDialogs {
+// Answers every file, printer, font and print preview dialog of the program while it lives (it
+// installs itself as the program's dialogs).  The file dialogs give the names queued in `names`,
+// front first ("" or an empty queue is a cancelled dialog); the printer dialog and the preview
+// print into the PDF file `pdf` (empty: the printer dialog is cancelled); the font dialog gives
+// `font` (none: cancelled).  What the dialogs were asked is recorded.
+class ScriptedDialogs : public CommonDialogs {
  public:
+  ScriptedDialogs() { setCommonDialogs(this); }
+  ~ScriptedDialogs() override { setCommonDialogs(nullptr); }
+  ScriptedDialogs(const ScriptedDialogs&) = delete;
+  ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
   QString openFileName(QWidget*, const QString&, const QString& filter) override {
     filters << filter;
     return next();
   }
   QString saveFileName(QWidget*, const QString&, const QString& filter, const QString& suffix,
-                       const QString&) override {
+                       const QString& proposal) override {
     filters << filter;
     suffixes << suffix;
+    proposals << proposal;
     return next();
+  }
+  bool choosePrinter(QPrinter& printer, QWidget*) override {
+    if (pdf.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  }
+  bool chooseFont(QFont& chosen, QWidget*) override {
+    if (!font) return false;
+    chosen = *font;
+    return true;
+  }
+  void previewPrint(QPrinter& printer, QWidget*,
+                    const std::function<void(QPrinter&)>& paint) override {
+    ++previews;
+    if (pdf.isEmpty()) return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    paint(printer);
   }
 
   std::deque<QString> names;
+  QString pdf;
+  std::optional<QFont> font;
   QStringList filters;
   QStringList suffixes;
-  int asked = 0;
+  QStringList proposals;
+  int asked = 0;  // file dialogs
+  int previews = 0;
 
  private:
   QString next() {
