@@ -120,6 +120,7 @@ void TEditController::ShowJointMenu(int joint) {
 }
 
 std::unique_ptr<QMenu> TEditController::contextMenuFor(int element) {
+  if (element == 0) return drawingAreaMenu();
   if (m_document.task.Element(element) == nullptr) return nullptr;
   auto menu = std::make_unique<QMenu>(&m_window);
   menu->setObjectName("ElementMenu");
@@ -139,10 +140,27 @@ std::unique_ptr<QMenu> TEditController::contextMenuFor(int element) {
   return menu;
 }
 
+// A click beside every element: the window's own commands that fit there, each passing its
+// lesson gate as its menu item does.
+std::unique_ptr<QMenu> TEditController::drawingAreaMenu() {
+  auto menu = std::make_unique<QMenu>(&m_window);
+  menu->setObjectName("DrawingAreaMenu");
+  const auto addCommand = [&](TextId text, const char* objectName, const char* command) {
+    QAction* item = menu->addAction(Text(InterfaceText(text)));
+    item->setObjectName(objectName);
+    QAction* target = m_window.findChild<QAction*>(command);
+    item->setEnabled(target != nullptr && target->isEnabled());
+    if (target != nullptr) connect(item, &QAction::triggered, target, &QAction::trigger);
+  };
+  addCommand(TextId::ContextNewGraphicWindow, "ContextNewGraphicWindow", "NewGraphicWindow1");
+  addCommand(TextId::ContextSystemParameters, "ContextSystemParameters", "Parameters1");
+  return menu;
+}
+
 void TEditController::showContextMenu() {
   const int element = m_editor->ContextElement(m_contextAt.x(), m_contextAt.y());
-  if (element == 0) return;
   std::unique_ptr<QMenu> menu = contextMenuFor(element);
+  if (menu == nullptr) return;
   menu->exec(m_view.mapToGlobal(m_contextAt));
 }
 

@@ -54,7 +54,8 @@ class TEditController : public QObject, public TEditorHost {
   void taskReplaced();
 
   // The context menu of an element ("Change parameters", "Delete element", for bodies "Move
-  // body") and the menu of a rotational joint ("Edit rotational joint": its parameters and the
+  // body"; for 0, beside every element: "New graphic window", "System parameters") and the menu
+  // of a rotational joint ("Edit rotational joint": its parameters and the
   // editors of its torques).  The caller owns the menu.
   std::unique_ptr<QMenu> contextMenuFor(int element);
   std::unique_ptr<QMenu> jointMenuFor(int joint);
@@ -83,6 +84,8 @@ class TEditController : public QObject, public TEditorHost {
  private:
   void confinePointer();
   void showContextMenu();
+
+  std::unique_ptr<QMenu> drawingAreaMenu();
 
   QMainWindow& m_window;
   TTaskDocument& m_document;

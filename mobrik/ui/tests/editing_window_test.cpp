@@ -261,6 +261,18 @@ class EditingWindowTest : public QObject {
     QCOMPARE(task().ElementAs<TBrick>(1)->mass, 3.0);
   }
 
+  // Beside every element the context menu offers the window's New graphic window and its
+  // options dialog as "System parameters".
+  void contextMenuBesideTheElements() {
+    std::unique_ptr<QMenu> menu = window->editing().contextMenuFor(0);
+    QStringList items;
+    for (QAction* item : menu->actions()) items << item->text();
+    QCOMPARE(items, (QStringList{"New graphic window", "System parameters"}));
+    const std::size_t before = task().graphWindows.size();
+    menu->findChild<QAction*>("ContextNewGraphicWindow")->trigger();
+    QCOMPARE(task().graphWindows.size(), before + 1);
+  }
+
   // The context menu of a body offers Move body; the moved body follows the mouse.
   void contextMenuAndMovingABody() {
     placeBody("Pendulum1", 0.0, 0.0);
