@@ -61,7 +61,7 @@ struct RecalcResult {
 // `values.column` into a copy of `inputs`, puts the dialog's values over it and calculates.  The
 // roughness is the dialog's (converted from inches in US output) when the element needs one and
 // the field is not empty; otherwise `question` is asked.  Only a result that would be added to
-// the table replaces the column (number and specification kept, the specification being the
+// the table replaces the column (number and user's description kept, the description being the
 // dialog's); then the last message is "The column c is new calculated.".  The table is unchanged
 // in every other case.
 RecalcResult RecalculateColumn(CalcTable& table, const ColumnValues& values,

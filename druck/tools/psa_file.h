@@ -1,5 +1,5 @@
 // The design file of the quick pump design (*.psa): text of exactly 70 lines, Windows-1252, CR LF,
-// first line "PSA 5.0".  It holds the specification, the roughness question's field, the medium,
+// first line "PSA 5.0".  It holds the pump's name, the roughness question's field, the medium,
 // the temperature and vapour pressure, and both sides' 26 fields each.  Older files written by the
 // German program carry German labels, which read as their English ones.
 #pragma once

@@ -112,7 +112,7 @@ struct PumpDesign {
   bool operator==(const PumpDesign&) const = default;
 };
 
-// "Delete data": the specification, temperature, vapour pressure, both sides' pressures, vertical
+// "Delete data": the pump's name, temperature, vapour pressure, both sides' pressures, vertical
 // differences, diameters and lengths emptied, every counter 0, the other elements emptied.
 void DeletePumpData(PumpDesign& design);
 
@@ -208,7 +208,7 @@ std::array<std::array<std::string, 3>, 4> PumpDesignRows(const PumpDesign& desig
 std::array<std::array<std::string, 2>, 6> PumpMediumRows(const PumpDesign& design);
 
 // "&Copy data": lines ended by CR LF, fields separated by tabs: the main window's title, the
-// design's title, the specification, the medium, the plant, both grids.
+// design's title, the pump's name, the medium, the plant, both grids.
 std::string PumpCopyText(std::string_view mainTitle, const PumpDesign& design,
                          const PumpOutputTable& table);
 

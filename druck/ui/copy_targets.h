@@ -36,7 +36,7 @@ class FittingTarget {
  public:
   virtual ~FittingTarget() = default;
   // The quick pump design names the side it copies to ("Quick pump design Suction side:"); the
-  // window then shows its pump section instead of the specification check box.  Empty for every
+  // window then shows its pump section instead of the check box that names the next calculation.  Empty for every
   // other target.
   virtual QString pumpSectionHeading() const { return {}; }
   virtual void takeFitting(const FittingChoice& choice) = 0;

@@ -29,10 +29,10 @@ TEST(ParseFittingLine, ReadsPairsUntilTheLineEndsOrAnEmptyField) {
       // The list stops at the empty field after the first coefficient.
       {"Gate\t50\t0.15\t\t80\t0.14", "Gate", {{"50", "0.15"}}},
       {"No pairs at all", "No pairs at all", {}},  // a line without TAB
-      {"Spec\t50", "Spec", {}},                   // a diameter without its coefficient
-      {"Spec\t50\t0.2\t80", "Spec", {{"50", "0.2"}}},
-      {"Spec\t50\t\t80\t0.2", "Spec", {}},
-      {"Spec\tDN 50\t1.5\t", "Spec", {{"DN 50", "1.5"}}},  // diameters as written
+      {"Globe\t50", "Globe", {}},                  // a diameter without its coefficient
+      {"Globe\t50\t0.2\t80", "Globe", {{"50", "0.2"}}},
+      {"Globe\t50\t\t80\t0.2", "Globe", {}},
+      {"Globe\tDN 50\t1.5\t", "Globe", {{"DN 50", "1.5"}}},  // diameters as written
   };
   for (const Case& c : cases) {
     const Fitting fitting = ParseFittingLine(c.line);
