@@ -28,6 +28,7 @@
 #include "ui/main_window.h"
 #include "ui/program_context.h"
 #include "ui/series_parallel_circuits.h"
+#include "when_shown.h"
 
 using namespace voltari;
 
@@ -40,21 +41,8 @@ std::unique_ptr<RandomSource> seriesOneDraws() {
 
 // The right answers of that circuit, worked out by hand: RT = 3180 ohms; 4.7 mA everywhere;
 // drops 4.7, 7.05 and 3.196 V; powers 70.2462, 22.09, 33.135 and 15.0212 mW.
-const char* const kSeriesOneAnswers[12] = {"3180", "4.7",   "4.7",    "4.7",   "4.7",   "4.7",
+const char* const kSeriesOneAnswers[12] = {"3180", "4.7",   "4.7",    "4.7",   "4.7",    "4.7",
                                            "7.05", "3.196", "70.246", "22.09", "33.135", "15.021"};
-
-// Runs `action` once `window` is shown (for modal dialogs opened deep inside a click).
-void whenShown(QWidget* window, std::function<void()> action) {
-  auto* timer = new QTimer(window);
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, window, [timer, window, action] {
-    if (!window->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    action();
-  });
-  timer->start();
-}
 
 QPushButton* menuButton(TMain_Form& menu, const char* exercise) {
   for (QPushButton* b : menu.circuitButtons) {
@@ -289,7 +277,8 @@ class CircuitExerciseWindowTest : public QObject {
   void helpRightAfterOpeningIsForTheFirstRowToAnswer() {
     ScriptedMessageBoxes boxes;
     // Series Two with the current given in row 3: the first row to answer is row 1.
-    auto context = program(std::make_unique<ScriptedRandom>(std::initializer_list<int>{3, 3, 2, 0, 47, 1}));
+    auto context =
+        program(std::make_unique<ScriptedRandom>(std::initializer_list<int>{3, 3, 2, 0, 47, 1}));
     TMain_Form menu(*context);
     openSheet(menu, kCircuitExercises[1]);
     TSeriesParallelCircuitsTwo* sheet = menu.circuitExercise();
@@ -300,7 +289,8 @@ class CircuitExerciseWindowTest : public QObject {
     QCOMPARE(sheet->Diagram->VoltageOneLabel->text(), QString("? Vs"));
     QTest::mouseClick(sheet->BitBtn3, Qt::LeftButton);
     QTest::mouseClick(sheet->BitBtn5, Qt::LeftButton);
-    QVERIFY2(sheet->HelpText->text().contains("RT = R1 + R2 + R3"), qPrintable(sheet->HelpText->text()));
+    QVERIFY2(sheet->HelpText->text().contains("RT = R1 + R2 + R3"),
+             qPrintable(sheet->HelpText->text()));
     QCOMPARE(sheet->pointLabels[0]->text(), QString("6pts"));
   }
 

@@ -26,6 +26,7 @@
 #include "ui/program_context.h"
 #include "ui/trouble_bench.h"
 #include "ui/voltage_sources_form.h"
+#include "when_shown.h"
 
 using namespace voltari;
 
@@ -47,18 +48,6 @@ class RecordingMessageBoxes : public ScriptedMessageBoxes {
  private:
   const ProgramContext* m_context;
 };
-
-void whenShown(QWidget* window, std::function<void()> action) {
-  auto* timer = new QTimer(window);
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, window, [timer, window, action] {
-    if (!window->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    action();
-  });
-  timer->start();
-}
 
 QPushButton* troubleButton(TMain_Form& menu, const char* caption) {
   for (QPushButton* b : menu.troubleshootingButtons) {
@@ -112,8 +101,8 @@ class TroubleshootingWindowTest : public QObject {
     // R1 = 270; the faults in the order 5, 12, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11 (5 written again at
     // position 1); item 1 at I = 10 mA; the first voltmeter jitter -2 mV.  Later draws take the
     // low end of their range: 3 mA, +1 mV.
-    auto context = program(std::make_unique<ScriptedRandom>(std::initializer_list<int>{
-        1, 5, 12, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 5, 1, 10, 2, 1}));
+    auto context = program(std::make_unique<ScriptedRandom>(
+        std::initializer_list<int>{1, 5, 12, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 5, 1, 10, 2, 1}));
     RecordingMessageBoxes boxes(context.get());
     TMain_Form menu(*context);
     menu.show();
@@ -317,8 +306,8 @@ class TroubleshootingWindowTest : public QObject {
   void theVoltmeterWandersAndQuitOrCloseLeaveWithoutAGrade() {
     // R1 = 220, series-parallel faults 2, 1, 3 ... (one overwrite), item 1 at 8 mA; the first
     // jitter +4 mV, then -3 mV.
-    auto context = program(std::make_unique<ScriptedRandom>(std::initializer_list<int>{
-        2, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 80, 4, 0, 3, 1}));
+    auto context = program(std::make_unique<ScriptedRandom>(
+        std::initializer_list<int>{2, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 80, 4, 0, 3, 1}));
     ScriptedMessageBoxes boxes;
     TMain_Form menu(*context);
     menu.show();
